@@ -1,0 +1,147 @@
+#include "core/LeagueText.h"
+
+#include <QFile>
+
+#include "core/Ansi.h"
+#include "core/AtomicSave.h"
+#include "core/Numbers.h"
+
+LeagueTextReader::LeagueTextReader(QByteArray bytes) : data_(std::move(bytes)) {}
+
+std::optional<LeagueTextReader> LeagueTextReader::open(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return LeagueTextReader(f.readAll());
+}
+
+bool LeagueTextReader::atEnd() const { return pos_ >= data_.size(); }
+
+namespace {
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+}  // namespace
+
+bool LeagueTextReader::next(Token& t) {
+    const int size = data_.size();
+    const char* s = data_.constData();
+    if (pos_ >= size) { status_ = Status::EndOfFile; return false; }
+    int i = pos_;
+    while (i < size && isBlank(s[i])) ++i;
+    t.raw.clear();
+    t.quoted = false;
+    if (i < size && s[i] == '"') {
+        t.quoted = true;
+        int j = i + 1;
+        while (j < size && s[j] != '"' && !isLineEnd(s[j])) ++j;
+        t.raw = QByteArray(s + i + 1, j - i - 1);
+        i = (j < size && s[j] == '"') ? j + 1 : j;
+        // whatever stands between the closing quote and the separator is dropped
+        while (i < size && s[i] != ',' && !isLineEnd(s[i])) ++i;
+    } else {
+        int j = i;
+        while (j < size && s[j] != ',' && !isLineEnd(s[j])) ++j;
+        int end = j;
+        while (end > i && isBlank(s[end - 1])) --end;
+        t.raw = QByteArray(s + i, end - i);
+        i = j;
+    }
+    // consume the separator: a comma, or one line end (CR LF, LF or CR)
+    if (i < size && s[i] == ',') {
+        ++i;
+    } else if (i < size && s[i] == '\r') {
+        ++i;
+        if (i < size && s[i] == '\n') ++i;
+    } else if (i < size && s[i] == '\n') {
+        ++i;
+    }
+    pos_ = i;
+    status_ = Status::Ok;
+    return true;
+}
+
+bool LeagueTextReader::text(QString& out) {
+    Token t;
+    if (!next(t)) return false;
+    out = fromAnsi(t.raw);
+    return true;
+}
+
+bool LeagueTextReader::number(double& out) {
+    Token t;
+    if (!next(t)) return false;
+    const QString s = QString::fromLatin1(t.raw);
+    if (s.trimmed().isEmpty()) { out = 0; return true; }
+    auto v = numberValue(s);
+    if (!v) { status_ = Status::WrongKind; return false; }
+    out = *v;
+    return true;
+}
+
+bool LeagueTextReader::int16(int16_t& out) {
+    double v = 0;
+    if (!number(v)) return false;
+    auto i = toInt16(v);
+    if (!i) { status_ = Status::WrongKind; return false; }
+    out = *i;
+    return true;
+}
+
+bool LeagueTextReader::truth(bool& out) {
+    Token t;
+    if (!next(t)) return false;
+    const QByteArray u = t.raw.trimmed().toUpper();
+    if (!t.quoted && u == "#TRUE#") { out = true; return true; }
+    if (!t.quoted && u == "#FALSE#") { out = false; return true; }
+    status_ = Status::WrongKind;
+    return false;
+}
+
+bool LeagueTextReader::textNumber(double& out) {
+    QString s;
+    if (!text(s)) return false;
+    auto v = numberValue(s);
+    if (!v) { status_ = Status::WrongKind; return false; }
+    out = *v;
+    return true;
+}
+
+bool LeagueTextReader::textLeading(double& out) {
+    QString s;
+    if (!text(s)) return false;
+    out = leadingValue(s);
+    return true;
+}
+
+void LeagueTextWriter::line(const QByteArray& content) {
+    data_ += content;
+    data_ += "\r\n";
+}
+
+void LeagueTextWriter::text(const QString& value) {
+    QString clean = value;
+    clean.replace(QLatin1Char('"'), QLatin1Char('\''));
+    clean.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    clean.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    rawText(toAnsi(clean));
+}
+
+void LeagueTextWriter::rawText(const QByteArray& ansi) {
+    QByteArray clean = ansi;
+    clean.replace('"', '\'');
+    clean.replace('\r', ' ');
+    clean.replace('\n', ' ');
+    line('"' + clean + '"');
+}
+
+void LeagueTextWriter::number(double value, int significant) {
+    line(formatNumber(value, significant).toLatin1());
+}
+
+void LeagueTextWriter::integer(long long value) { line(QByteArray::number(value)); }
+
+void LeagueTextWriter::truth(bool value) { line(value ? "#TRUE#" : "#FALSE#"); }
+
+bool LeagueTextWriter::save(const QString& path, QString* error) const {
+    return saveWholeFile(path, data_, error);
+}

@@ -1,0 +1,124 @@
+#include "core/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Scans an optional sign, digits with an optional point and an optional
+// complete exponent starting at s[i]. Returns the end of the number in the
+// text and fills `clean` with a form std::from_chars reads (no '+', 'E').
+int scanNumber(const char* s, int size, int i, std::string& clean) {
+    clean.clear();
+    if (i < size && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') clean.push_back('-');
+        ++i;
+    }
+    int digits = 0;
+    while (i < size && isDigit(s[i])) { clean.push_back(s[i++]); ++digits; }
+    if (i < size && s[i] == '.') {
+        clean.push_back('.');
+        ++i;
+        while (i < size && isDigit(s[i])) { clean.push_back(s[i++]); ++digits; }
+    }
+    if (digits == 0) { clean.clear(); return -1; }
+    if (i < size && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        int j = i + 1;
+        std::string exp = "e";
+        if (j < size && (s[j] == '+' || s[j] == '-')) {
+            if (s[j] == '-') exp.push_back('-');
+            ++j;
+        }
+        int expDigits = 0;
+        while (j < size && isDigit(s[j])) { exp.push_back(s[j++]); ++expDigits; }
+        if (expDigits > 0) { clean += exp; i = j; }
+    }
+    return i;
+}
+
+double parseClean(const std::string& clean) {
+    double v = 0;
+    const char* first = clean.data();
+    auto res = std::from_chars(first, first + clean.size(), v, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        return clean[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
+    return v;
+}
+
+QByteArray latin(QStringView text) { return text.toLatin1(); }
+
+}  // namespace
+
+double leadingValue(const char* s, int size) {
+    int i = 0;
+    while (i < size && (s[i] == ' ' || s[i] == '\t')) ++i;
+    std::string clean;
+    if (scanNumber(s, size, i, clean) < 0) return 0.0;
+    const double v = parseClean(clean);
+    return v == 0.0 ? 0.0 : v;  // no negative zero
+}
+
+double leadingValue(QStringView text) {
+    const QByteArray b = latin(text);
+    return leadingValue(b.constData(), b.size());
+}
+
+std::optional<double> numberValue(QStringView text) {
+    const QByteArray b = latin(text.trimmed());
+    if (b.isEmpty()) return std::nullopt;
+    std::string clean;
+    const int end = scanNumber(b.constData(), b.size(), 0, clean);
+    if (end != b.size()) return std::nullopt;
+    const double v = parseClean(clean);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v == 0.0 ? 0.0 : v;
+}
+
+double roundHalfEven(double v) {
+    if (!std::isfinite(v)) return v;
+    return std::nearbyint(v);  // the default rounding mode is to nearest, ties to even
+}
+
+std::optional<int16_t> toInt16(double v) {
+    const double r = roundHalfEven(v);
+    if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+QString formatNumber(double v, int significant) {
+    if (!std::isfinite(v) || v == 0.0) return QStringLiteral("0");
+    if (significant < 1) significant = 1;
+    if (significant > 17) significant = 17;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, significant - 1);
+    std::string sci(buf, res.ptr);
+    // sci is like "-1.234500e+03"
+    bool negative = false;
+    size_t pos = 0;
+    if (sci[0] == '-') { negative = true; pos = 1; }
+    const size_t e = sci.find('e');
+    std::string digits;
+    for (size_t k = pos; k < e; ++k) if (sci[k] != '.') digits.push_back(sci[k]);
+    int exponent = std::stoi(sci.substr(e + 1));
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out;
+    if (negative) out.push_back('-');
+    const int intDigits = exponent + 1;  // digits before the point
+    if (intDigits <= 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-intDigits), '0');
+        out += digits;
+    } else if (static_cast<size_t>(intDigits) >= digits.size()) {
+        out += digits;
+        out.append(static_cast<size_t>(intDigits) - digits.size(), '0');
+    } else {
+        out += digits.substr(0, static_cast<size_t>(intDigits));
+        out.push_back('.');
+        out += digits.substr(static_cast<size_t>(intDigits));
+    }
+    return QString::fromLatin1(out.data(), static_cast<int>(out.size()));
+}

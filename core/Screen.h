@@ -1,0 +1,57 @@
+#pragma once
+// Everything a logic step needs from the screen goes through this one
+// object: message boxes with their answers, the status text, the busy
+// pointer, letting paint events run, file dialogs and input boxes. The
+// program installs the Qt implementation; tests install a recording fake.
+#include <optional>
+
+#include <QString>
+
+enum class Icon { None, Critical, Exclamation, Question, Information };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// The title a message box shows when it has none of its own.
+inline QString appTitle() { return QStringLiteral("Tallyforge"); }
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) = 0;
+    // The main window's StatusPanel.
+    virtual void status(const QString& text) = 0;
+    // The busy pointer. While busy, user input is held off so that no second
+    // command starts in the middle of a long one; calls nest.
+    virtual void busy(bool on) = 0;
+    // Lets pending events run once, so that status texts and progress paint.
+    virtual void processEvents() = 0;
+    // File dialogs: the chosen path, or nothing on Cancel.
+    virtual std::optional<QString> openFileName(const QString& title, const QString& folder,
+                                                const QString& filter) = 0;
+    virtual std::optional<QString> saveFileName(const QString& title, const QString& folder,
+                                                const QString& filter, const QString& suggested) = 0;
+    // An input box: the typed text, or nothing on Cancel.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText) = 0;
+};
+
+Screen& screen();
+// Installs the screen object (not owned); nullptr puts back the silent one,
+// which answers every box with its first button and every dialog with Cancel.
+void installScreen(Screen* s);
+
+// Shorthand for the common message box.
+Answer showMessage(const QString& text, const QString& title = appTitle(), Icon icon = Icon::None,
+                   Buttons buttons = Buttons::Ok);
+
+// Lets pending window events run `count` times (none when below 1).
+void ProcessEvents(int count = 1);
+
+// Busy pointer for the life of the scope.
+class BusyScope {
+public:
+    BusyScope() { screen().busy(true); }
+    ~BusyScope() { screen().busy(false); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// A screen for tests: records every message, status text and dialog, and
+// answers from a script. Installed for the life of the object.
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "core/Screen.h"
+
+class FakeScreen : public Screen {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        Icon icon;
+        Buttons buttons;
+    };
+
+    FakeScreen() { installScreen(this); }
+    ~FakeScreen() override { installScreen(nullptr); }
+
+    // Scripted answers, used in order; when they run out a box answers with
+    // its first button (Ok or Yes) and a dialog with Cancel.
+    std::deque<Answer> answers;
+    std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+
+    std::vector<Message> messages;
+    QStringList statuses;
+    QStringList dialogs;       // titles of the file dialogs and input boxes shown
+    int busyDepth = 0;
+    int busyCalls = 0;
+    int processEventsCalls = 0;
+
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override {
+        messages.push_back({text, title, icon, buttons});
+        if (!answers.empty()) {
+            const Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) ? Answer::Yes : Answer::Ok;
+    }
+    void status(const QString& text) override { statuses << text; }
+    void busy(bool on) override {
+        busyDepth += on ? 1 : -1;
+        ++busyCalls;
+    }
+    void processEvents() override { ++processEventsCalls; }
+    std::optional<QString> openFileName(const QString& title, const QString&, const QString&) override {
+        return nextFile(title);
+    }
+    std::optional<QString> saveFileName(const QString& title, const QString&, const QString&,
+                                        const QString&) override {
+        return nextFile(title);
+    }
+    std::optional<QString> inputBox(const QString&, const QString& title, const QString&) override {
+        dialogs << title;
+        if (inputAnswers.empty()) return std::nullopt;
+        auto a = inputAnswers.front();
+        inputAnswers.pop_front();
+        return a;
+    }
+
+    QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.back(); }
+
+private:
+    std::optional<QString> nextFile(const QString& title) {
+        dialogs << title;
+        if (fileAnswers.empty()) return std::nullopt;
+        auto a = fileAnswers.front();
+        fileAnswers.pop_front();
+        return a;
+    }
+};

@@ -1,0 +1,44 @@
+#pragma once
+// A fresh program directory for one test: AppDir points at an empty
+// temporary folder (optionally with the ten working folders), the model is
+// reset, and everything is removed afterwards.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "core/Model.h"
+
+class TempAppDir {
+public:
+    explicit TempAppDir(bool withFolders = true) {
+        resetModel();
+        AppDir = dir_.path();
+        if (withFolders) {
+            for (const char* sub : {"Send Files", "Receive Files", "Data Files", "Data Format", "Leagues", "Scoring",
+                                    "Leagues/History Files", "Leagues/Player Files", "Leagues/Rosters",
+                                    "Leagues/Setup"})
+                QDir(dir_.path()).mkpath(QString::fromLatin1(sub));
+        }
+    }
+    ~TempAppDir() { resetModel(); }
+
+    QString path() const { return dir_.path(); }
+    QString file(const QString& sub) const { return dir_.path() + QLatin1Char('/') + sub; }
+
+    // Writes bytes to a file under the program directory, folders included.
+    void write(const QString& sub, const QByteArray& bytes) const {
+        const QString p = file(sub);
+        QDir().mkpath(QFileInfo(p).path());
+        QFile f(p);
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    }
+    QByteArray read(const QString& sub) const {
+        QFile f(file(sub));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
