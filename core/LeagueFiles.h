@@ -1,0 +1,46 @@
+#pragma once
+// Readers and writers of the league's five text files. Each reads its whole
+// file into a copy first and changes the model only when the part it
+// requires read cleanly.
+#include <optional>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+#include "core/Model.h"
+
+// League setup file "Leagues/Setup/<name>"; then the league's scoring, data
+// format, roster and history files.
+void LoadLeagueSetup(const QString& name);
+// Scoring file "Scoring/<name>".
+void LoadScoringFile(const QString& name);
+// Data format file "Data Format/<name>".
+void LoadDataFormat(const QString& name);
+
+QString rosterFilePath();    // Leagues/Rosters/<LeagueID> Roster
+QString historyFilePath();   // Leagues/History Files/<LeagueID> History
+
+// The roster file's contents for a league of numTeams teams and numWeeks
+// weeks: per team the slot count and the slots. Nothing, with the reason,
+// when the file does not match those counts exactly.
+struct RosterTeam {
+    int16_t count = 0;
+    std::array<RosterSlot, kRosterSlots> players{};
+};
+std::optional<std::vector<RosterTeam>> parseRosterFile(const QByteArray& bytes, int numTeams, int numWeeks,
+                                                       QString* why = nullptr);
+QByteArray formatRosterFile(const std::vector<RosterTeam>& teams, int numWeeks);
+
+// The history file's stored values (play points and units per week) for
+// numTeams teams and numWeeks weeks; the computed totals are left zero.
+std::optional<std::vector<TeamHistory>> parseHistoryFile(const QByteArray& bytes, int numTeams, int numWeeks,
+                                                         QString* why = nullptr);
+QByteArray formatHistoryFile(const std::vector<TeamHistory>& teams, int numWeeks);
+// Sets the weekly and season totals of one team's history from its stored values.
+void sumTeamHistory(TeamHistory& h, int numWeeks);
+
+// Into and out of the model.
+void LoadRosterFile();
+bool SaveRosterFile();       // false (with a "File Error" message) when the write failed
+void LoadLeagueHistory();

@@ -1,0 +1,126 @@
+#include "core/gui/QtScreen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "core/Model.h"
+
+QtScreen::QtScreen() = default;
+
+QtScreen::~QtScreen() {
+    if (busyDepth_ > 0) {
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+Answer QtScreen::message(const QString& text, const QString& title, Icon icon, Buttons buttons) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? appTitle() : title);
+    box.setText(text);
+    switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    // a box asked during a long command must still take its answer
+    const bool wasBusy = busyDepth_ > 0;
+    if (wasBusy) qApp->removeEventFilter(this);
+    if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int r = box.exec();
+    if (wasBusy) QApplication::restoreOverrideCursor();
+    if (wasBusy) qApp->installEventFilter(this);
+    switch (r) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return Answer::Ok;
+    }
+}
+
+void QtScreen::status(const QString& text) {
+    if (statusSink_) statusSink_(text);
+}
+
+void QtScreen::busy(bool on) {
+    if (on) {
+        if (busyDepth_++ == 0) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            qApp->installEventFilter(this);
+        }
+    } else if (busyDepth_ > 0) {
+        if (--busyDepth_ == 0) {
+            qApp->removeEventFilter(this);
+            QApplication::restoreOverrideCursor();
+        }
+    }
+}
+
+void QtScreen::processEvents() { QApplication::processEvents(); }
+
+bool QtScreen::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::Close:
+        if (watched->isWidgetType() || watched->isWindowType()) {
+            event->ignore();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+// A file dialog changes nothing of the working directory, which stays AppDir.
+struct KeepWorkingDir {
+    QString saved = QDir::currentPath();
+    ~KeepWorkingDir() { QDir::setCurrent(saved); }
+};
+}  // namespace
+
+std::optional<QString> QtScreen::openFileName(const QString& title, const QString& folder, const QString& filter) {
+    KeepWorkingDir keep;
+    const QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+    if (f.isEmpty()) return std::nullopt;
+    return f;
+}
+
+std::optional<QString> QtScreen::saveFileName(const QString& title, const QString& folder, const QString& filter,
+                                              const QString& suggested) {
+    KeepWorkingDir keep;
+    const QString start = suggested.isEmpty() ? folder : QDir(folder).filePath(suggested);
+    const QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+    if (f.isEmpty()) return std::nullopt;
+    return f;
+}
+
+std::optional<QString> QtScreen::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    bool ok = false;
+    const QString t = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? appTitle() : title, prompt,
+                                            QLineEdit::Normal, defaultText, &ok);
+    if (!ok) return std::nullopt;
+    return t;
+}
