@@ -31,6 +31,8 @@ public:
     std::vector<Message> messages;
     QStringList statuses;
     QStringList dialogs;       // titles of the file dialogs and input boxes shown
+    QStringList dialogFolders; // the folder each file dialog opened in
+    QStringList prompts;       // prompt and default text of each input box, as "prompt|default"
     int busyDepth = 0;
     int busyCalls = 0;
     int processEventsCalls = 0;
@@ -50,15 +52,18 @@ public:
         ++busyCalls;
     }
     void processEvents() override { ++processEventsCalls; }
-    std::optional<QString> openFileName(const QString& title, const QString&, const QString&) override {
+    std::optional<QString> openFileName(const QString& title, const QString& folder, const QString&) override {
+        dialogFolders << folder;
         return nextFile(title);
     }
-    std::optional<QString> saveFileName(const QString& title, const QString&, const QString&,
+    std::optional<QString> saveFileName(const QString& title, const QString& folder, const QString&,
                                         const QString&) override {
+        dialogFolders << folder;
         return nextFile(title);
     }
-    std::optional<QString> inputBox(const QString&, const QString& title, const QString&) override {
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
         dialogs << title;
+        prompts << prompt + QLatin1Char('|') + defaultText;
         if (inputAnswers.empty()) return std::nullopt;
         auto a = inputAnswers.front();
         inputAnswers.pop_front();

@@ -1,0 +1,59 @@
+#pragma once
+// The rules every report window shares, without widgets: the column sort,
+// the width check mark, the conversion of style-slot values and the
+// two-list layout arithmetic. The windows' frame applies them to the lists.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The display pattern a numeric sort rewrites the cells with, by the
+// 0-based sort key (the clicked column's position minus 1).
+using PatternForKey = std::function<QString(int key)>;
+
+struct SortResult {
+    int key = 0;
+    bool ascending = false;
+};
+
+// Sorts report rows (cell 0 the main text, cell n the sub-item of column
+// n+1; a missing cell counts as empty) by the clicked column (from 1):
+// above the numeric limit the column's cells are rewritten "00000.00",
+// rows are ordered by those texts, and the cells are then rewritten in the
+// key's display pattern; the order is ascending when the key lies below
+// the ascending limit, else descending. Rows with equal texts keep their
+// order. Letter case does not count.
+SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int numericLimit, int ascendingLimit,
+                          const PatternForKey& pattern);
+
+// The width menu item (0..9, captions 250 to 700 by 50) that carries the
+// check mark for a slot width: (width - 250) / 50 rounded half to even;
+// nothing when that lies outside the menu.
+std::optional<int> widthMenuIndexFor(double width);
+// The width an item's caption gives (its leading number).
+double widthOfMenuCaption(const QString& caption);
+QString widthMenuCaption(int index);   // "250" .. "700"
+
+// Style-slot values as the lists need them. A slot holds the settings
+// store's text or the value a window stored; a value that cannot be taken
+// gives nothing, and the property it was meant for is left as it is.
+std::optional<double> slotNumber(const QVariant& v);
+std::optional<bool> slotBool(const QVariant& v);
+std::optional<QString> slotText(const QVariant& v);
+// A colour as the slots keep it: 0xBBGGRR (red in the low byte).
+std::optional<uint32_t> slotColor(const QVariant& v);
+
+// Two stacked lists under a selector row, in twips: margin m (the top of the
+// first selector label), designed top T1 and left L1 of the first list. A
+// value the list would refuse (a negative size) is nothing and is skipped.
+struct TwoListLayout {
+    std::optional<double> height1, height2, top2, width1, width2;
+};
+// The lower list's top follows the upper list's height as it stands after
+// the first assignment (its old height when that one was refused).
+TwoListLayout twoListLayout(double innerWidth, double innerHeight, double margin, double top1, double left1,
+                            double currentHeight1);
