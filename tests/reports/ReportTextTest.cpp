@@ -1,0 +1,323 @@
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/Model.h"
+#include "reports/ReportText.h"
+#include "support/FakeScreen.h"
+#include "support/TempAppDir.h"
+
+namespace {
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+QString text(const ReportFileTarget& t) { return QString::fromLatin1(t.bytes()); }
+QStringList lines(const QString& all) { return all.split(QStringLiteral("\r\n")); }
+
+ReportTable threeColumns(int items) {
+    ReportTable t;
+    t.headers = {"Name", "FP", "Pts"};
+    t.widths = {2000, 500, 500};
+    for (int i = 1; i <= items; ++i) t.rows.push_back({QStringLiteral("P%1").arg(i), "1.00", "2"});
+    return t;
+}
+
+// A report window described by plain values.
+class FakeSource : public ReportSource {
+public:
+    QString cap;
+    std::optional<ReportTable> l1, l2;
+    std::map<QString, QString> texts;
+    std::optional<std::vector<std::pair<QString, bool>>> positions;
+    std::map<QString, TableGrid> grids;
+
+    QString caption() const override { return cap; }
+    std::optional<ReportTable> list(int n) override { return n == 1 ? l1 : l2; }
+    std::optional<QString> text(const QString& name) override {
+        auto it = texts.find(name);
+        if (it == texts.end()) return std::nullopt;
+        return it->second;
+    }
+    std::optional<std::vector<std::pair<QString, bool>>> entries(const QString&) override { return positions; }
+    ReportGrid* grid(const QString& name) override {
+        auto it = grids.find(name);
+        return it == grids.end() ? nullptr : &it->second;
+    }
+};
+
+ReportTable oneRowList(const QString& heading, const QString& cell) {
+    ReportTable t;
+    t.headers = {heading};
+    t.widths = {1000};
+    t.rows.push_back({cell});
+    return t;
+}
+
+QString reportText(FakeSource& s, int16_t limit = 0) {
+    ReportFileTarget f;
+    WriteReportText(s, f, limit, QStringLiteral("Friday, 4 September 1998"));
+    return text(f);
+}
+}  // namespace
+
+TEST(ListWriter, ColumnSharesAndHeadingLine) {
+    EXPECT_EQ(columnStarts({2000, 500, 500}, 120), (std::vector<int>{80, 100, 120}));
+    ReportFileTarget f;
+    WriteListViewToFile(threeColumns(1), 0, f);
+    const QStringList l = lines(text(f));
+    ASSERT_EQ(l.size(), 4);   // heading, empty line, one row, and nothing after the last line end
+    EXPECT_EQ(l[0], "Name" + blanks(75) + "FP" + blanks(18) + "Pts" + blanks(17));
+    EXPECT_EQ(l[0].size(), 119);
+    EXPECT_EQ(l[1], QString());
+    EXPECT_EQ(l[2], "P1" + blanks(77) + "1.00" + blanks(16) + "2");
+    EXPECT_EQ(l[2].indexOf("1.00"), 79);   // position 80
+    EXPECT_EQ(l[2].lastIndexOf("2"), 99);  // position 100
+    EXPECT_EQ(l[3], QString());
+}
+
+TEST(ListWriter, TooLongTextBreaksTheLine) {
+    ReportTable t = threeColumns(0);
+    t.rows.push_back({QString(85, 'x'), "9", "8"});
+    ReportFileTarget f;
+    WriteListViewToFile(t, 0, f);
+    const QStringList l = lines(text(f));
+    ASSERT_GE(l.size(), 4);
+    EXPECT_EQ(l[2], QString(85, 'x'));
+    EXPECT_EQ(l[3], blanks(79) + "9" + blanks(19) + "8");
+}
+
+TEST(ListWriter, RowsArgument) {
+    struct Case { int rows; int want; } cases[] = {{-1, 0}, {0, 10}, {5, 5}, {25, 10}, {10, 10}, {9, 9}};
+    for (const auto& c : cases) {
+        ReportFileTarget f;
+        WriteListViewToFile(threeColumns(10), c.rows, f);
+        // heading, empty line, the rows, then the empty rest after the last line end
+        EXPECT_EQ(lines(text(f)).size(), 2 + c.want + 1) << c.rows;
+        if (c.want > 0) {
+            EXPECT_TRUE(lines(text(f))[2].startsWith("P1 ")) << c.rows;
+        }
+    }
+}
+
+TEST(ListWriter, OneColumnWritesItemTextsOnly) {
+    ReportTable t;
+    t.headers = {"Name"};
+    t.widths = {1500};
+    t.rows = {{"Ann", "ignored"}, {"Bob"}};
+    ReportFileTarget f;
+    WriteListViewToFile(t, 0, f);
+    EXPECT_EQ(text(f), "Name" + blanks(115) + "\r\n\r\nAnn\r\nBob\r\n");
+}
+
+TEST(TextTarget, MoveToColumnAndNumbers) {
+    ReportFileTarget f;
+    f.write("abc");
+    f.moveToColumn(4);      // already there
+    f.write("d");
+    f.moveToColumn(7);
+    f.writeNumber(-5);
+    f.writeNumber(12);
+    f.moveToColumn(3);      // past it: new line, two blanks
+    f.write("e");
+    f.moveToColumn(0);      // counts as 1
+    f.write("f");
+    EXPECT_EQ(text(f), "abcd  -5  12 \r\n  e\r\nf");
+}
+
+TEST(HtmlTarget, EntitiesCountAsOneColumn) {
+    EXPECT_EQ(htmlEscaped("a&b<c>d"), QStringLiteral("a&amp;b&lt;c&gt;d"));
+    ReportTable t = threeColumns(0);
+    t.headers[0] = "N&me";
+    t.rows.push_back({"<A&B>", "1", "2"});
+    ReportFileTarget f(true);
+    WriteListViewToFile(t, 0, f);
+    const QStringList l = lines(text(f));
+    EXPECT_EQ(l[0], "N&amp;me" + blanks(75) + "FP" + blanks(18) + "Pts" + blanks(17));
+    EXPECT_EQ(l[2], "&lt;A&amp;B&gt;" + blanks(74) + "1" + blanks(19) + "2");
+}
+
+TEST(RecordsPrompt, AnswersGiveTheLimit) {
+    struct Case { std::optional<QString> answer; std::optional<int16_t> want; } cases[] = {
+        {QString("0"), 0},   {QString("abc"), 0}, {QString("   "), 0}, {QString("3"), 3},
+        {QString("30"), 30}, {QString("-1"), -1}, {QString("2.5"), 2}, {QString("3.5"), 4},
+        {QString("40000"), std::nullopt}, {QString(""), std::nullopt}, {std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        FakeScreen fake;
+        fake.inputAnswers.push_back(c.answer);
+        EXPECT_EQ(AskRecordLimit(kPlayerStatisticsCaption, RecordVerb::Print), c.want) << c.answer.value_or("<cancel>").toStdString();
+        ASSERT_EQ(fake.dialogs, QStringList{"Player Statistics"});
+        EXPECT_EQ(fake.prompts.front(), "Enter number of records to print:\r\n\r\n(enter 0 to print all)|25");
+    }
+    FakeScreen fake;
+    fake.inputAnswers.push_back(QString("7"));
+    EXPECT_EQ(AskRecordLimit(kPlayerStatisticsCaption, RecordVerb::Write), 7);
+    EXPECT_TRUE(fake.prompts.front().startsWith("Enter number of records to write:\r\n"));
+    EXPECT_EQ(AskRecordLimit(kWeeklyTeamCaption, RecordVerb::Print), 0);
+    EXPECT_EQ(fake.dialogs.size(), 1);   // no prompt for other windows
+}
+
+TEST(ReportTextHeader, WeeklyTeamReport) {
+    FakeSource s;
+    s.cap = kWeeklyTeamCaption;
+    s.l1 = oneRowList("Off", "o1");
+    s.l2 = oneRowList("Def", "d1");
+    s.texts = {{"cboTeam", "Eagles"}, {"cboWeek", "Week 2"}, {"txtScore(0)", "10.00"}, {"txtScore(1)", "5.50"},
+               {"txtScore(2)", "15.50"}};
+    const QString off = "Off" + blanks(116) + "\r\n\r\no1\r\n";
+    const QString def = "Def" + blanks(116) + "\r\n\r\nd1\r\n";
+    EXPECT_EQ(reportText(s), "Team:   Eagles     Week:   Week 2\r\n"
+                             "Total Score:  15.50     Offense:   10.00     Defense:   5.50\r\n\r\n" +
+                                 off + "\r\n\r\n" + def);
+    // The caption is compared exactly.
+    s.cap = "Weekly team report";
+    EXPECT_EQ(reportText(s), "\r\n\r\n" + off + "\r\n\r\n" + def);
+    s.cap = "Weekly Team Report ";
+    EXPECT_EQ(reportText(s), "\r\n\r\n" + off + "\r\n\r\n" + def);
+}
+
+TEST(ReportTextHeader, OtherCaptions) {
+    const QString l1 = "L" + blanks(118) + "\r\n\r\nx\r\n";
+    FakeSource s;
+    s.l1 = oneRowList("L", "x");
+    s.texts = {{"cboTeam", "Hawks"}, {"cboWeek", "Week 3"}, {"File1", "Week 1"}};
+
+    s.cap = kPlayerStatisticsCaption;
+    s.positions = std::vector<std::pair<QString, bool>>{{"QB", true}, {"RB", false}, {"WR", true}};
+    EXPECT_EQ(reportText(s), "Player File:  Week 1\r\nPositions:    QB  WR  \r\n\r\n" + l1 + "\r\n\r\n");
+    s.positions = std::vector<std::pair<QString, bool>>{{"QB", false}};
+    EXPECT_EQ(reportText(s), "Player File:  Week 1\r\nPositions:    \r\n\r\n" + l1 + "\r\n\r\n");
+
+    s.cap = kTeamStatisticsCaption;
+    EXPECT_EQ(reportText(s), "Team:   Hawks\r\n\r\n" + l1 + "\r\n\r\n");
+
+    s.cap = kPlayerComparisonsCaption;
+    EXPECT_EQ(reportText(s), "Team:   Hawks     Status Shown for Week:   Week 3\r\n\r\n\r\n" + l1 + "\r\n\r\n");
+
+    s.cap = "Eligibility Report";
+    EXPECT_EQ(reportText(s), "\r\n\r\n" + l1 + "\r\n\r\n");
+
+    s.cap = "Player History Graph";
+    s.l1.reset();
+    EXPECT_EQ(reportText(s), QString());
+}
+
+TEST(ReportTextHeader, RecordLimitReachesBothLists) {
+    FakeSource s;
+    s.cap = "League History Report";
+    s.l1 = threeColumns(10);
+    s.l2 = threeColumns(10);
+    const QStringList l = lines(reportText(s, 3));
+    // two empty lines, heading, empty, 3 rows, two empty lines, heading, empty, 3 rows, and the rest
+    ASSERT_EQ(l.size(), 2 + 5 + 2 + 5 + 1);
+    EXPECT_TRUE(l[6].startsWith("P3 "));
+    EXPECT_TRUE(l[13].startsWith("P3 "));
+}
+
+TEST(ReportTextHeader, MissingControlEndsTheText) {
+    FakeSource s;
+    s.cap = kWeeklyTeamCaption;
+    s.l1 = oneRowList("Off", "o1");
+    s.texts = {{"cboTeam", "Eagles"}, {"cboWeek", "Week 2"}};
+    ReportFileTarget f;
+    EXPECT_FALSE(WriteReportText(s, f, 0, QString()));
+    EXPECT_EQ(text(f), "Team:   Eagles     Week:   Week 2\r\n");
+}
+
+TEST(HeadToHeadText, GridsLaidOutInColumns) {
+    FakeSource s;
+    s.cap = kHeadToHeadCaption;
+    s.texts = {{"cboWeek", "Week 1"}};
+    const QString t29(29, 'a'), t30(30, 'b');
+    s.grids.emplace("Grid3", TableGrid({{"Team", "W", "L", "T"}, {t29, "1", "0", "0"}, {"", "x"}, {t30, "0", "1", "0"}}));
+    s.grids.emplace("Grid2", TableGrid({{"Home", "Pts", "Away", "Pts"}, {"A&B", "10", "C", "20"}, {"", ""}}));
+    s.grids.emplace("Grid1", TableGrid({{"", "1", "2", ""}, {"A&B", "C", "", "D"}, {"", "", "", ""}}, 4));
+    const QString want =
+        "Standings Friday, 4 September 1998\r\n\r\n"
+        "Team" + blanks(25) + "W" + blanks(9) + "L" + blanks(9) + "T\r\n" +
+        t29 + "1" + blanks(9) + "0" + blanks(9) + "0\r\n" +
+        t30 + "\r\n" + blanks(29) + "0" + blanks(9) + "1" + blanks(9) + "0\r\n"
+        "\r\n"
+        "Matchups for Week 1\r\n\r\n"
+        "Home" + blanks(25) + "Pts" + blanks(7) + "Away" + blanks(26) + "Pts\r\n"
+        "A&B" + blanks(26) + "10" + blanks(8) + "C" + blanks(29) + "20\r\n"
+        "\r\n"
+        "Head-to-Head Schedule\r\n\r\n"
+        "Week" + blanks(25) + " 1 " + blanks(2) + " 2 \r\n"
+        "A&B" + blanks(26) + "C" + blanks(9) + "D\r\n"
+        "\r\n";
+    EXPECT_EQ(reportText(s), want);
+}
+
+TEST(ReportFiles, TextFileAndHtmlPageLines) {
+    FakeSource s;
+    s.cap = "Eligibility Report";
+    s.l1 = oneRowList("Name", "Tom & <Jerry>");
+    const QString list = "Name" + blanks(115) + "\r\n\r\nTom & <Jerry>\r\n";
+    EXPECT_EQ(QString::fromLatin1(buildTextReportFile(s, 0, "A&B League", QString())),
+              "Tallyforge\r\nEligibility Report - A&B League\r\n\r\n\r\n\r\n" + list + "\r\n\r\n");
+    const QString html = QString::fromLatin1(buildHtmlReportFile(s, 0, "A&B <League>", QString()));
+    EXPECT_EQ(html,
+              "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\" > \r\n\r\n<HTML>\r\n\r\n<HEAD>\r\n"
+              "<TITLE>Tallyforge Report</TITLE>\r\n<META NAME=\"GENERATOR\" CONTENT=\"Tallyforge\">\r\n"
+              "<META NAME=\"FORMATTER\" CONTENT=\"Tallyforge\">\r\n</HEAD>\r\n"
+              "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000080\" >\r\n\r\n<H3><FONT FACE=\"Arial\" Color=\"#800000\" > \r\n"
+              "Eligibility Report - A&amp;B &lt;League&gt;</FONT></H3>\r\n<HR Color=\"#800000\" > \r\n\r\n<PRE>\r\n"
+              "\r\n\r\nName" + blanks(115) + "\r\n\r\nTom &amp; &lt;Jerry&gt;\r\n\r\n\r\n"
+              "</PRE>\r\n<HR Color=\"#800000\" > \r\n<I>This report created by Tallyforge software.</I>\r\n"
+              "</BODY>\r\n</HTML>\r\n");
+    // A window without a list: the closing lines follow the opening of the block.
+    s.l1.reset();
+    EXPECT_TRUE(QString::fromLatin1(buildHtmlReportFile(s, 0, "L", QString())).contains("<PRE>\r\n</PRE>\r\n"));
+}
+
+TEST(ReportFileCommands, WritesTheChosenFileFromSendFiles) {
+    TempAppDir app;
+    League.LeagueName = "Sample League";
+    FakeSource s;
+    s.cap = "Eligibility Report";
+    s.l1 = oneRowList("Name", "x");
+    const QString path = app.file("Send Files/report");   // no extension added
+    app.write("Send Files/report", QByteArray(5000, 'z'));
+    FakeScreen fake;
+    fake.fileAnswers.push_back(path);
+    PrintReportToTextFile(&s);
+    EXPECT_EQ(fake.dialogFolders, QStringList{app.file("Send Files")});
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(app.read("Send Files/report"), QByteArray("Tallyforge\r\nEligibility Report - Sample League\r\n\r\n\r\n\r\nName") +
+                                                 QByteArray(115, ' ') + "\r\n\r\nx\r\n\r\n\r\n");
+    fake.fileAnswers.push_back(app.file("Send Files/page.htm"));
+    SaveReportAsHtmlFile(&s);
+    EXPECT_TRUE(app.read("Send Files/page.htm").endsWith("</BODY>\r\n</HTML>\r\n"));
+}
+
+TEST(ReportFileCommands, CancelAndFailures) {
+    TempAppDir app;
+    League.LeagueName = "Sample League";
+    FakeSource s;
+    s.cap = "Eligibility Report";
+    s.l1 = oneRowList("Name", "x");
+    FakeScreen fake;
+    // No window: nothing at all.
+    PrintReportToTextFile(nullptr);
+    EXPECT_TRUE(fake.dialogs.empty());
+    // Cancelled dialog: the idle status text, no file.
+    SaveReportAsHtmlFile(&s);
+    EXPECT_EQ(fake.lastStatus(), "Sample League");
+    // A path that cannot be written is reported with its path.
+    const QString bad = app.file("No Such Folder/report.txt");
+    fake.fileAnswers.push_back(bad);
+    PrintReportToTextFile(&s);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].title, "File Error");
+    EXPECT_TRUE(fake.messages[0].text.contains(bad));
+    EXPECT_FALSE(QFile::exists(bad));
+    // The player statistics prompt cancelled: no dialog, no file.
+    s.cap = kPlayerStatisticsCaption;
+    fake.dialogs.clear();
+    fake.inputAnswers.push_back(std::nullopt);
+    fake.fileAnswers.push_back(app.file("Send Files/never.txt"));
+    PrintReportToTextFile(&s);
+    EXPECT_EQ(fake.dialogs, QStringList{"Player Statistics"});
+    EXPECT_FALSE(QFile::exists(app.file("Send Files/never.txt")));
+}
