@@ -1,0 +1,58 @@
+#pragma once
+// The report list: a list in report view (rows under a header of columns)
+// whose columns keep their widths in twips, with the sort state that a
+// header click sets. Header clicks do not sort by themselves; the window's
+// ColumnClick handler runs SortReportColumn.
+#include <vector>
+
+#include <QStringList>
+#include <QTreeWidget>
+
+#include "reports/ReportText.h"
+
+class ReportList : public QTreeWidget {
+    Q_OBJECT
+public:
+    enum class Align { Left, Right, Center };
+
+    explicit ReportList(QWidget* parent = nullptr);
+
+    // Appends a column (column 1 is always left-aligned); its number from 1.
+    int addColumn(const QString& caption, double widthTwips, Align align = Align::Left);
+    void setColumnCaption(int column, const QString& caption);
+    QString columnCaption(int column) const;
+    Align columnAlign(int column) const;
+    double columnWidthTwips(int column) const;
+    void setColumnWidthTwips(int column, double twips);
+
+    // A row: cell 0 the main text, cell n the sub-item of column n+1.
+    QTreeWidgetItem* addRow(const QStringList& cells);
+    void clearRows();
+    int rowCount() const { return topLevelItemCount(); }
+    QString cellText(int row, int column) const;   // column from 1
+    std::vector<QStringList> rowTexts() const;
+
+    // The plain description the writers take: headings, twip widths, rows.
+    ReportTable toTable() const;
+
+    // Sort state: the 0-based key, the order and whether a sort was done.
+    int sortKey() const { return sortKey_; }
+    bool sortAscending() const { return sortAscending_; }
+    bool isSorted() const { return sorted_; }
+    void setSortState(int key, bool ascending) {
+        sortKey_ = key;
+        sortAscending_ = ascending;
+        sorted_ = true;
+    }
+
+signals:
+    // A click on the header of a column (from 1).
+    void columnClicked(int column);
+
+private:
+    std::vector<double> widthsTwips_;
+    std::vector<Align> aligns_;
+    int sortKey_ = 0;
+    bool sortAscending_ = true;
+    bool sorted_ = false;
+};
