@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -24,10 +25,12 @@ struct MainWindowFixture {
     MainWindowFixture() {
         main.setCentralWidget(area);
         QMenu* menu = main.menuBar()->addMenu("Width");
+        auto* group = new QActionGroup(&main);   // as the main window keeps its width items
         for (int k = 0; k < 10; ++k) {
             QAction* a = menu->addAction(QString::number(250 + 50 * k));
             a->setObjectName(QStringLiteral("mnuWidth(%1)").arg(k));
             a->setCheckable(true);
+            group->addAction(a);
             items << a;
         }
         main.resize(1000, 700);
