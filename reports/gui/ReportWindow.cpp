@@ -34,6 +34,11 @@ void ReportWindow::resizeEvent(QResizeEvent* event) {
 void ReportWindow::closeEvent(QCloseEvent* event) {
     unloadOnce();
     QWidget::closeEvent(event);
+    // Closing the window itself (not its frame) closes the frame too, so
+    // that a closed report is gone and opens afresh the next time. When the
+    // frame started the close it is deleted first and the call is dropped.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        QMetaObject::invokeMethod(sub, &QMdiSubWindow::close, Qt::QueuedConnection);
 }
 
 namespace {

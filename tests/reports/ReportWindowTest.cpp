@@ -17,6 +17,11 @@
 #include "support/TempAppDir.h"
 
 namespace {
+void settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A main window with its child area and the ten width items.
 struct MainWindowFixture {
     QMainWindow main;
@@ -174,7 +179,8 @@ TEST(ReportStyle, TheSharedMarkIsStoredByTheWindowThatCloses) {
     EXPECT_EQ(fx.checked(), 7);   // "600" is item 7
     a->list->setFont(QFont("Courier", 11));
     a->close();
-    QApplication::processEvents();
+    settle();
+    EXPECT_EQ(FindOpenReportWindow("frmTestA"), nullptr);
     EXPECT_EQ(slotNumber(ReportColWidth[4]), 600);
     EXPECT_EQ(ReportFontName[4].toString(), "Courier");
     EXPECT_EQ(slotNumber(ReportFontSize[4]), 11);
@@ -182,13 +188,14 @@ TEST(ReportStyle, TheSharedMarkIsStoredByTheWindowThatCloses) {
     // With no item marked the slot keeps its width.
     for (QAction* item : fx.items) item->setChecked(false);
     b->close();
-    QApplication::processEvents();
+    settle();
     EXPECT_EQ(slotNumber(ReportColWidth[5]), 600);
     ReportColWidth[5] = "450";
     auto* c = OpenReportWindow("frmTestB", [] { return new TestReport("frmTestB", 5); });
+    EXPECT_EQ(fx.checked(), 4);   // the reopened window marks its slot's "450"
     for (QAction* item : fx.items) item->setChecked(false);
     c->close();
-    QApplication::processEvents();
+    settle();
     EXPECT_EQ(slotNumber(ReportColWidth[5]), 450);
 }
 
