@@ -60,7 +60,8 @@ public:
     std::optional<QString> inputBox(const QString&, const QString& title, const QString&) override {
         dialogs << title;
         if (inputAnswers.empty()) return std::nullopt;
-        auto a = inputAnswers.front();
+        std::optional<QString> a;
+        a.swap(inputAnswers.front());
         inputAnswers.pop_front();
         return a;
     }
@@ -71,7 +72,8 @@ private:
     std::optional<QString> nextFile(const QString& title) {
         dialogs << title;
         if (fileAnswers.empty()) return std::nullopt;
-        auto a = fileAnswers.front();
+        std::optional<QString> a;
+        a.swap(fileAnswers.front());
         fileAnswers.pop_front();
         return a;
     }
