@@ -296,3 +296,35 @@ TEST(frmKVR, ActiveReportWindowIsTheActiveChild) {
     EXPECT_EQ(ShowChildWindow(report), sub);  // once a child, it stays that one child
     EXPECT_EQ(w.MDIArea->subWindowList().size(), 1);
 }
+
+#include <QApplication>
+#include <QDialog>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QTimer>
+
+#include "core/gui/SharedPrinter.h"
+
+TEST(frmKVR, PrinterSetupCancelChangesNothing) {
+    TempAppDir app;
+    frmKVR w;
+    QPrinter& printer = Printer();
+    EXPECT_EQ(&printer, &Printer());  // one printer for every printout
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setCopyCount(3);
+    const QString name = printer.printerName();
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&dialogShown] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogShown = true;
+            d->reject();
+        }
+    });
+    w.mnuPrinter_Click();
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.copyCount(), 3);
+    EXPECT_EQ(printer.printerName(), name);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setCopyCount(1);
+}
