@@ -22,6 +22,8 @@ frmLoadLeague::frmLoadLeague(QWidget* parent) : QDialog(parent) {
     Label22 = new QLabel(QStringLiteral("Select ID of League To Load:"), this);
     Label22->setObjectName(QStringLiteral("Label22"));
     placeTwips(Label22, 120, 120, 2295, 255);
+    // the caption must show whole in this system's font, which may be wider
+    if (Label22->sizeHint().width() > Label22->width()) Label22->resize(Label22->sizeHint().width(), Label22->height());
 
     flbSetupFiles = new QListWidget(this);
     flbSetupFiles->setObjectName(QStringLiteral("flbSetupFiles"));

@@ -36,7 +36,8 @@ TEST(SampleLeague, LoadsWholeAndReadsBack) {
     TempAppDir app;
     FakeScreen fake;
     copyTree(sampleDir(), app.path());
-    LoadLeagueSetup(QStringLiteral("Sample"));
+    // the setup file is found whatever the case of the name, blanks trimmed
+    LoadLeagueSetup(QStringLiteral(" sample "));
     for (const auto& m : fake.messages) ADD_FAILURE() << m.text.toStdString();
 
     EXPECT_EQ(League.LeagueName, QStringLiteral("Sample League"));
