@@ -59,22 +59,22 @@ public:
     }
     std::optional<QString> inputBox(const QString&, const QString& title, const QString&) override {
         dialogs << title;
-        if (inputAnswers.empty()) return std::nullopt;
-        std::optional<QString> a;
-        a.swap(inputAnswers.front());
-        inputAnswers.pop_front();
-        return a;
+        return take(inputAnswers);
     }
 
     QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.back(); }
 
 private:
+    static std::optional<QString> take(std::deque<std::optional<QString>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        const QString value = queue.front().value_or(QString());
+        const bool has = queue.front().has_value();
+        queue.pop_front();
+        if (!has) return std::nullopt;
+        return value;
+    }
     std::optional<QString> nextFile(const QString& title) {
         dialogs << title;
-        if (fileAnswers.empty()) return std::nullopt;
-        std::optional<QString> a;
-        a.swap(fileAnswers.front());
-        fileAnswers.pop_front();
-        return a;
+        return take(fileAnswers);
     }
 };
