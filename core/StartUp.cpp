@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/LeagueFiles.h"
 #include "core/Model.h"
 #include "core/Paths.h"
 
@@ -24,6 +25,4 @@ void CreateWorkingDirectories() {
     for (const QString& sub : workingDirectories()) EnsureDirectory(appPath(sub));
 }
 
-void loadDefaultLeague() {
-    // LoadLeagueSetup(DefaultLeague) goes here.
-}
+void loadDefaultLeague() { LoadLeagueSetup(DefaultLeague); }

@@ -28,6 +28,7 @@
 #include "core/Model.h"
 #include "core/Screen.h"
 #include "core/WindowArrangement.h"
+#include "core/frmLoadLeague.h"
 #include "core/gui/ProgramIcon.h"
 #include "core/gui/SharedPrinter.h"
 #include "core/gui/WindowHelpers.h"
@@ -405,7 +406,10 @@ void frmKVR::Toolbar1_ButtonClick(const QString& tag) {
 
 // ---- File menu --------------------------------------------------------------
 
-void frmKVR::mnuLoadLeague_Click() {}   // ShowFormCentered(new frmLoadLeague, 1)
+void frmKVR::mnuLoadLeague_Click() {
+    frmLoadLeague dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 void frmKVR::mnuSetup_Click() {}        // showEditor("Loading League Setup...", ...frmSetup)
 void frmKVR::mnuScoring_Click() {}      // showEditor("Loading League Scoring File...", ...frmScoring)
 void frmKVR::mnuDataFormat_Click() {}   // showEditor("Loading Data File Format...", ...frmDataFormat)

@@ -83,6 +83,10 @@ TEST(StartUp, FirstStartInAnEmptyDirectory) {
     EXPECT_TRUE(w->mnuSaveSettings->isChecked());
     EXPECT_TRUE(w->StatusPanel->text().isEmpty());  // no league loaded
     EXPECT_EQ(w->backColor(), -2147483633);
+    // the default league "Sample" has no setup file yet
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(fake.messages[0].text.startsWith(QStringLiteral("Cannot Find Setup File")));
+    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Tallyforge"));
 
     // 5 twips from the corner, 10 twips smaller than the screen
     const QRect screenPx = w->QWidget::screen()->geometry();
@@ -100,7 +104,8 @@ TEST(StartUp, SecondStartCreatesNothingAgain) {
     TempSettings store;
     FakeScreen fake;
     { StartIn first(app.path()); }
-    app.write(QStringLiteral("Leagues/Setup/Sample"), "kept");
+    const auto messagesOfFirstStart = fake.messages.size();
+    app.write(QStringLiteral("Scoring/kept"), "kept");
     const QStringList before = tree(app.path());
     {
         StartIn second(app.path());
@@ -108,8 +113,9 @@ TEST(StartUp, SecondStartCreatesNothingAgain) {
         EXPECT_TRUE(second.window->mnuSaveSettings->isChecked());
     }
     EXPECT_EQ(tree(app.path()), before);
-    EXPECT_EQ(app.read(QStringLiteral("Leagues/Setup/Sample")), QByteArray("kept"));
-    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(app.read(QStringLiteral("Scoring/kept")), QByteArray("kept"));
+    // nothing but the same missing-league message again
+    EXPECT_EQ(fake.messages.size(), 2 * messagesOfFirstStart);
 }
 
 TEST(StartUp, WorkingDirectoriesParentsFirst) {
