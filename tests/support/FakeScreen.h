@@ -64,20 +64,22 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
         dialogs << title;
         prompts << prompt + QLatin1Char('|') + defaultText;
-        if (inputAnswers.empty()) return std::nullopt;
-        auto a = inputAnswers.front();
-        inputAnswers.pop_front();
-        return a;
+        return take(inputAnswers);
     }
 
     QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.back(); }
 
 private:
+    static std::optional<QString> take(std::deque<std::optional<QString>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        const QString value = queue.front().value_or(QString());
+        const bool has = queue.front().has_value();
+        queue.pop_front();
+        if (!has) return std::nullopt;
+        return value;
+    }
     std::optional<QString> nextFile(const QString& title) {
         dialogs << title;
-        if (fileAnswers.empty()) return std::nullopt;
-        auto a = fileAnswers.front();
-        fileAnswers.pop_front();
-        return a;
+        return take(fileAnswers);
     }
 };
