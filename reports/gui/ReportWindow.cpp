@@ -85,29 +85,34 @@ std::optional<int>& ownWidthMark() {
     return mark;
 }
 
+// The main window's items, found once and then held; when some of them are
+// gone (the main window is being taken down) the mark of our own serves.
 QList<QAction*> widthItems() {
-    QList<QAction*> out;
-    for (const auto& a : registeredWidthItems())
-        if (a) out << a.data();
-    if (out.size() == 10) return out;
-    out.clear();
-    if (QMdiArea* area = mainChildArea()) {
-        QWidget* main = area->window();
-        for (int k = 0; k < 10; ++k) {
-            QAction* a = main->findChild<QAction*>(QStringLiteral("mnuWidth(%1)").arg(k));
-            if (!a) return {};
-            out << a;
+    auto& reg = registeredWidthItems();
+    bool allGone = true;
+    for (const auto& a : reg)
+        if (a) allGone = false;
+    if (allGone) reg.clear();   // a main window that has gone; another may stand now
+    if (reg.isEmpty()) {
+        if (QMdiArea* area = mainChildArea()) {
+            QWidget* main = area->window();
+            QList<QPointer<QAction>> found;
+            for (int k = 0; k < 10; ++k) {
+                QAction* a = main->findChild<QAction*>(QStringLiteral("mnuWidth(%1)").arg(k));
+                if (!a) break;
+                found << QPointer<QAction>(a);
+            }
+            if (found.size() == 10) reg = found;
         }
+    }
+    QList<QAction*> out;
+    for (const auto& a : reg) {
+        if (!a) return {};
+        out << a.data();
     }
     return out;
 }
 }  // namespace
-
-void setWidthMenuItems(const QList<QAction*>& items) {
-    auto& reg = registeredWidthItems();
-    reg.clear();
-    for (QAction* a : items) reg << QPointer<QAction>(a);
-}
 
 void SetWidthMenuCheck(std::optional<int> index) {
     const QList<QAction*> items = widthItems();

@@ -29,8 +29,8 @@ public:
 protected:
     virtual void Form_Resize() {}
     virtual void Form_Unload() {}
-    // Runs Form_Unload once; windows call it from their destructor too, so
-    // that the style is stored when the program ends without closing them.
+    // Runs Form_Unload once, when the window closes (the main window closes
+    // its child windows before it goes, so this runs at the end too).
     void unloadOnce();
 
     void resizeEvent(QResizeEvent* event) override;
@@ -47,10 +47,9 @@ QWidget* OpenReportWindow(const QString& name, const std::function<ReportWindow*
 // The open window of that name, or none.
 QWidget* FindOpenReportWindow(const QString& name);
 
-// The main window registers its ten width items "250" .. "700" here. Without
-// them the items are looked up by name ("mnuWidth(0)" ..) in the main
-// window, and without a main window a mark of its own is kept.
-void setWidthMenuItems(const QList<QAction*>& items);
+// The shared check mark of the main window's ten width items "250" .. "700"
+// (found by their names "mnuWidth(0)" .. "mnuWidth(9)"); without a main
+// window a mark of its own is kept, "300" at first as designed.
 void SetWidthMenuCheck(std::optional<int> index);
 std::optional<int> CheckedWidthMenuItem();
 double WidthMenuItemValue(int index);

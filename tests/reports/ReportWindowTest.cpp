@@ -63,7 +63,6 @@ public:
         list->addColumn("FP", 500, ReportList::Align::Right);
         list->addColumn("Pts", 500, ReportList::Align::Right);
     }
-    ~TestReport() override { unloadOnce(); }
     void Form_Load() override {
         ++loads;
         SizeChildWindow(this, 0.98);
