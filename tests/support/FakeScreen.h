@@ -59,20 +59,23 @@ public:
     }
     std::optional<QString> inputBox(const QString&, const QString& title, const QString&) override {
         dialogs << title;
-        if (inputAnswers.empty()) return std::nullopt;
-        auto a = inputAnswers.front();
-        inputAnswers.pop_front();
-        return a;
+        return take(inputAnswers);
     }
 
     QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.back(); }
 
 private:
+    static std::optional<QString> take(std::deque<std::optional<QString>>& q) {
+        if (q.empty() || !q.front().has_value()) {
+            if (!q.empty()) q.pop_front();
+            return std::nullopt;
+        }
+        QString a = *q.front();
+        q.pop_front();
+        return a;
+    }
     std::optional<QString> nextFile(const QString& title) {
         dialogs << title;
-        if (fileAnswers.empty()) return std::nullopt;
-        auto a = fileAnswers.front();
-        fileAnswers.pop_front();
-        return a;
+        return take(fileAnswers);
     }
 };
