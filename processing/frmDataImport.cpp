@@ -34,14 +34,14 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     placeTwips(Image1, 120, 120, 480, 480);
     Image1->setScaledContents(true);
 
-    caption(this, QStringLiteral("League Name:"), 720, 150, 1300, 255);
+    caption(this, QStringLiteral("League Name:"), 720, 150, 1560, 255);
     lblLeagueName = new QLabel(this);
     lblLeagueName->setObjectName(QStringLiteral("lblLeagueName"));
-    placeTwips(lblLeagueName, 2040, 150, 5200, 255);
-    caption(this, QStringLiteral("Data Directory:"), 720, 450, 1300, 255);
+    placeTwips(lblLeagueName, 2340, 150, 5000, 255);
+    caption(this, QStringLiteral("Data Directory:"), 720, 450, 1560, 255);
     lblDataDirectory = new QLabel(this);
     lblDataDirectory->setObjectName(QStringLiteral("lblDataDirectory"));
-    placeTwips(lblDataDirectory, 2040, 450, 5200, 255);
+    placeTwips(lblDataDirectory, 2340, 450, 5000, 255);
 
     caption(this, QStringLiteral("Available Data Files:"), 120, 840, 2800, 255);
     flbDataFiles = new QListWidget(this);
@@ -56,7 +56,7 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     caption(this, QStringLiteral("Files to Import:"), 4440, 840, 2800, 255);
     lstImportFiles = new QListWidget(this);
     lstImportFiles->setObjectName(QStringLiteral("lstImportFiles"));
-    placeTwips(lstImportFiles, 4440, 1100, 2800, 2400);
+    placeTwips(lstImportFiles, 4440, 1100, 3020, 2400);
 
     auto* frameType = new QGroupBox(QStringLiteral("Select Type of Player File"), this);
     placeTwips(frameType, 120, 3620, 3700, 2000);
@@ -74,12 +74,12 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     placeTwips(txtSpecialFile, 360, 1600, 3120, 300);
 
     auto* frameFormat = new QGroupBox(QStringLiteral("Select Type of File Format"), this);
-    placeTwips(frameFormat, 3940, 3620, 1800, 1300);
+    placeTwips(frameFormat, 3940, 3620, 2440, 1300);
     const char* formats[3] = {"Weekly", "STD", "Eligibility"};
     for (int i = 0; i < 3; ++i) {
         optFileType[i] = new QRadioButton(QString::fromLatin1(formats[i]), frameFormat);
         optFileType[i]->setObjectName(QStringLiteral("optFileType(%1)").arg(i));
-        placeTwips(optFileType[i], 120, 300 + 300 * i, 1560, 255);
+        placeTwips(optFileType[i], 120, 300 + 300 * i, 1900, 255);
         connect(optFileType[i], &QRadioButton::clicked, this, [this, i] { optFileType_Click(i); });
     }
     for (int i = 0; i < 2; ++i) optImport[i]->setObjectName(QStringLiteral("optImport(%1)").arg(i));
@@ -89,7 +89,7 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
         cmdImport[i] = new QPushButton(QString::fromLatin1(buttons[i]), this);
         cmdImport[i]->setObjectName(QStringLiteral("cmdImport(%1)").arg(i));
         cmdImport[i]->setAutoDefault(false);
-        placeTwips(cmdImport[i], 5860, 3720 + 500 * i, 1380, 375);
+        placeTwips(cmdImport[i], 6500, 3720 + 500 * i, 1200, 375);
         connect(cmdImport[i], &QPushButton::clicked, this, [this, i] { cmdImport_Click(i); });
     }
 
@@ -97,7 +97,7 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     connect(lstImportFiles, &QListWidget::itemDoubleClicked, this, &frmDataImport::lstImportFiles_DblClick);
     connect(cmdAdd, &QPushButton::clicked, this, &frmDataImport::cmdAdd_Click);
 
-    setFixedSize(twipsToPixelsX(7400), twipsToPixelsY(5780));
+    setFixedSize(twipsToPixelsX(7820), twipsToPixelsY(5780));
     Form_Load();
 }
 
