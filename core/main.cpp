@@ -1,10 +1,17 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "core/Screen.h"
+#include "core/gui/ProgramIcon.h"
+#include "core/gui/ProgramStart.h"
+#include "core/gui/QtScreen.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Tallyforge"));
-    w.show();
-    return app.exec();
+    QApplication::setWindowIcon(programIcon());
+    QtScreen qtScreen;
+    installScreen(&qtScreen);
+    Main(&qtScreen);
+    const int rc = QApplication::exec();
+    installScreen(nullptr);
+    return rc;
 }

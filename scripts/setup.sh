@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libxlsxwriter-dev
   fonts-dejavu-core xvfb xauth imagemagick mawk
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do

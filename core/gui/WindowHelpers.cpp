@@ -1,9 +1,12 @@
 #include "core/gui/WindowHelpers.h"
 
 #include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QPointer>
 #include <QScreen>
 
@@ -40,17 +43,40 @@ void CenterForm(QWidget* window) {
     window->move(avail.left() + (avail.width() - size.width()) / 2, avail.top() + (avail.height() - size.height()) / 2);
 }
 
+namespace {
+// Ends a local event loop when the watched window is hidden or gone.
+class HideWatch : public QObject {
+public:
+    HideWatch(QWidget* w, QEventLoop* loop) : w_(w), loop_(loop) { w->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == w_ && e->type() == QEvent::Hide && !w_->isVisible()) loop_->quit();
+        return false;
+    }
+
+private:
+    QWidget* w_;
+    QEventLoop* loop_;
+};
+}  // namespace
+
 void ShowFormCentered(QWidget* window, int modal) {
     window->ensurePolished();
-    window->adjustSize();
+    // a window laid out by its own size keeps it; one sized by its layout
+    // takes its natural size
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
     CenterForm(window);
     if (modal == 1) {
         if (auto* d = qobject_cast<QDialog*>(window)) {
             d->exec();
             return;
         }
+        // any other window: modal all the same, and back only when closed
         window->setWindowModality(Qt::ApplicationModal);
         window->show();
+        QEventLoop loop;
+        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        HideWatch watch(window, &loop);
+        if (window->isVisible()) loop.exec();
         return;
     }
     window->show();
@@ -71,4 +97,48 @@ void SizeChildWindow(QWidget* window, double fraction) {
     const ChildGeometry g = childGeometry(inner.width(), inner.height(), fraction);
     sub->resize(qRound(g.width), qRound(g.height));
     sub->move(qRound(g.left), qRound(g.top));
+}
+
+QMdiSubWindow* ShowChildWindow(QWidget* window) {
+    QMdiArea* area = mainChildArea();
+    if (!area || !window) return nullptr;
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!sub || sub->mdiArea() != area) {
+        sub = area->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    sub->show();
+    return sub;
+}
+
+QWidget* ActiveReportWindow() {
+    QMdiArea* area = mainChildArea();
+    if (!area) return nullptr;
+    // currentSubWindow, not activeSubWindow: an open menu of the main window
+    // must still see the child that was active
+    QMdiSubWindow* sub = area->currentSubWindow();
+    if (!sub || !sub->isVisible()) return nullptr;
+    return sub->widget();
+}
+
+QColor colorFromNumber(int32_t number) {
+    const auto n = static_cast<uint32_t>(number);
+    if (n & 0x80000000U) {
+        const QPalette pal = QGuiApplication::palette();
+        switch (n & 0xFFU) {
+        case 0x05: return pal.color(QPalette::Base);        // window background
+        case 0x08: return pal.color(QPalette::Text);        // window text
+        case 0x0C: return pal.color(QPalette::Dark);        // application workspace
+        case 0x0F: return pal.color(QPalette::Button);      // button face
+        case 0x12: return pal.color(QPalette::ButtonText);
+        default: return pal.color(QPalette::Button);
+        }
+    }
+    return QColor(static_cast<int>(n & 0xFFU), static_cast<int>((n >> 8) & 0xFFU), static_cast<int>((n >> 16) & 0xFFU));
+}
+
+int32_t numberFromColor(const QColor& color) {
+    const QColor c = color.toRgb();
+    return static_cast<int32_t>(static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
+                                (static_cast<uint32_t>(c.blue()) << 16));
 }

@@ -1,9 +1,13 @@
 #pragma once
 // Small window helpers every window uses: twips, centring, child-window
 // sizing inside the main window.
+#include <cstdint>
+
+#include <QColor>
 #include <QWidget>
 
 class QMdiArea;
+class QMdiSubWindow;
 
 // 1440 twips an inch, by the screen's logical DPI.
 int twipsToPixelsX(double twips);
@@ -30,3 +34,18 @@ ChildGeometry childGeometry(double innerWidth, double innerHeight, double fracti
 // Gives a child window of the main window a fraction of the main window's
 // inner area, centred there. A window that is no child window is left as is.
 void SizeChildWindow(QWidget* window, double fraction);
+
+// Makes a window a child window of the main window (once) and shows it
+// there; the window is deleted when its child window closes. Gives back
+// the child window, or nullptr when no main window is registered.
+QMdiSubWindow* ShowChildWindow(QWidget* window);
+
+// The active child window's content (the report window itself), or nullptr
+// when no child window is open.
+QWidget* ActiveReportWindow();
+
+// Colour numbers as the settings and style slots keep them: 0x00BBGGRR, or
+// 0x80000000 | n for system colour n (0x8000000F the button face, which
+// maps to the palette's button colour).
+QColor colorFromNumber(int32_t number);
+int32_t numberFromColor(const QColor& color);

@@ -65,14 +65,13 @@ public:
     QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.back(); }
 
 private:
-    static std::optional<QString> take(std::deque<std::optional<QString>>& q) {
-        if (q.empty() || !q.front().has_value()) {
-            if (!q.empty()) q.pop_front();
-            return std::nullopt;
-        }
-        QString a = *q.front();
-        q.pop_front();
-        return a;
+    static std::optional<QString> take(std::deque<std::optional<QString>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        const QString value = queue.front().value_or(QString());
+        const bool has = queue.front().has_value();
+        queue.pop_front();
+        if (!has) return std::nullopt;
+        return value;
     }
     std::optional<QString> nextFile(const QString& title) {
         dialogs << title;

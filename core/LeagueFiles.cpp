@@ -1,0 +1,581 @@
+#include "core/LeagueFiles.h"
+
+#include <optional>
+
+#include <QFile>
+
+#include "core/AtomicSave.h"
+#include "core/LeagueText.h"
+#include "core/Numbers.h"
+#include "core/Paths.h"
+#include "core/Screen.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A name from a league file may be empty (it then names its folder, which is
+// no file, and the reader reports the file as missing); anything else must be
+// one plain path component, so that no file outside the program directory is
+// ever read or created.
+bool isSafeName(const QString& name) { return name.trimmed().isEmpty() || isPlainName(name); }
+
+// The path of `name` in a sub-folder of the program directory; an empty name
+// gives the folder itself.
+QString filePathIn(const QString& subFolder, const QString& name) {
+    if (name.isEmpty()) return appPath(subFolder) + QLatin1Char('/');
+    return leaguePath(subFolder, name);
+}
+
+void refuseName(const QString& what, const QString& path, const QString& value) {
+    showMessage(what + kCrLf + path + kCrLf + kCrLf + QStringLiteral("holds the name \"") + value +
+                    QStringLiteral("\", which cannot be used as a file or folder name."),
+                QStringLiteral("File Name Error"), Icon::Exclamation, Buttons::Ok);
+}
+
+void missingSetupMessage(const QString& path) {
+    showMessage(QStringLiteral("Cannot Find Setup File") + kCrLf + path + kCrLf + kCrLf +
+                    QStringLiteral("It will be necessary to load a valid League Setup File") + kCrLf +
+                    QStringLiteral("or build a new one..."),
+                appTitle(), Icon::Exclamation, Buttons::Ok);
+}
+
+// ---- league setup file ------------------------------------------------------
+
+struct SetupFile {
+    LeagueRecord league;      // everything but the teams
+    int16_t numTeams = 0;
+    std::vector<std::pair<QString, QString>> teams;   // name, manager
+};
+
+enum class SetupResult { Ok, Damaged, BadName };
+
+// Converts the number the text holds to a 16-bit integer, halves to even.
+bool readTextInt(LeagueTextReader& r, int16_t& out) {
+    double v = 0;
+    if (!r.textNumber(v)) return false;
+    auto i = toInt16(v);
+    if (!i) return false;
+    out = *i;
+    return true;
+}
+
+// The numeric value of the text's leading number as a 16-bit integer.
+bool readLeadingInt(LeagueTextReader& r, int16_t& out) {
+    double v = 0;
+    if (!r.textLeading(v)) return false;
+    auto i = toInt16(v);
+    if (!i) return false;
+    out = *i;
+    return true;
+}
+
+SetupResult readSetup(LeagueTextReader& r, SetupFile& f, QString* badValue) {
+    LeagueRecord& L = f.league;
+    if (!r.text(L.LeagueName) || !r.text(L.LeagueID)) return SetupResult::Damaged;
+    if (!readTextInt(r, L.RosterSize) || !readTextInt(r, L.NumActivePlayers) || !readTextInt(r, L.NumWeeks) ||
+        !readTextInt(r, L.MaxInjuredReserve))
+        return SetupResult::Damaged;
+    // the week tables hold 26 weeks; a season has at most 25
+    if (L.NumWeeks < 0 || L.NumWeeks > kMaxSeasonWeeks) return SetupResult::Damaged;
+    if (!r.int16(f.numTeams) || f.numTeams < 0) return SetupResult::Damaged;
+    for (int t = 0; t < f.numTeams; ++t) {
+        QString name, manager;
+        if (!r.text(name) || !r.text(manager)) return SetupResult::Damaged;
+        f.teams.emplace_back(name, manager);
+    }
+    // An alias row (code with a star) counts as the last unstarred code read
+    // before it, carried on from the offensive rows into the defensive ones.
+    QString remembered;
+    for (auto* table : {&L.OffPositions, &L.DefPositions}) {
+        for (int k = 0; k < kUsedPositions; ++k) {
+            PositionRecord& pos = (*table)[k];
+            QString description, code;
+            if (!r.text(description) || !r.text(code)) return SetupResult::Damaged;
+            pos.Description = description;
+            if (code.endsWith(QLatin1Char('*'))) {
+                pos.Code = code.left(code.size() - 1);
+                pos.MapCode = remembered;
+            } else {
+                pos.Code = code;
+                pos.MapCode = code;
+                remembered = code;
+            }
+            if (!readLeadingInt(r, pos.Maximum)) return SetupResult::Damaged;
+        }
+    }
+    if (!r.text(L.LeagueScoringFile) || !r.text(L.DataDirectory) || !r.text(L.LeagueDataFormatFile))
+        return SetupResult::Damaged;
+
+    for (const QString* name : {&L.LeagueID, &L.LeagueScoringFile, &L.DataDirectory, &L.LeagueDataFormatFile}) {
+        // the league ID names the league's files, so it cannot be empty
+        const bool ok = name == &L.LeagueID ? isPlainName(*name) : isSafeName(*name);
+        if (!ok) {
+            if (badValue) *badValue = *name;
+            return SetupResult::BadName;
+        }
+    }
+
+    // The optional tail is taken whole or not at all.
+    bool h2h = false, conversion = false;
+    std::array<std::pair<QString, QString>, kUsedTeamCodes> codes;
+    bool tail = r.truth(h2h) && r.truth(conversion);
+    for (int i = 0; tail && i < kUsedTeamCodes; ++i) tail = r.text(codes[i].first) && r.text(codes[i].second);
+    if (!tail) {
+        h2h = conversion = false;
+        codes.fill({});
+    }
+    L.HeadToHead = h2h;
+    L.UseTeamCodeConversion = conversion;
+    for (int i = 0; i < kUsedTeamCodes; ++i) {
+        L.TeamCodes[i][0] = codes[i].first;
+        L.TeamCodes[i][1] = codes[i].second;
+    }
+    return SetupResult::Ok;
+}
+
+// ---- roster and history -------------------------------------------------------
+
+// Nothing but line ends and blanks left: the file has been read whole.
+bool onlyBlanksLeft(LeagueTextReader& r) {
+    while (!r.atEnd()) {
+        QString rest;
+        if (!r.text(rest)) return true;
+        if (!rest.trimmed().isEmpty()) return false;
+    }
+    return true;
+}
+
+void setWhy(QString* why, const QString& text) {
+    if (why) *why = text;
+}
+
+bool readFloat(LeagueTextReader& r, float& out) {
+    double v = 0;
+    if (!r.number(v)) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+void fileError(const QString& what, const QString& path, const QString& why) {
+    showMessage(what + kCrLf + path + kCrLf + kCrLf + why, QStringLiteral("File Error"), Icon::Exclamation,
+                Buttons::Ok);
+}
+
+// The league ID names these files; one that cannot be part of a file name
+// names no file.
+bool leagueIdUsable() { return isPlainName(League.LeagueID); }
+
+int clampWeeks(int numWeeks) { return numWeeks < 0 ? 0 : (numWeeks > kWeeks ? kWeeks : numWeeks); }
+
+void ensureTeamTables() {
+    const size_t want = static_cast<size_t>(NumTeams < 0 ? 0 : NumTeams) + 1;
+    if (League.Teams.size() < want) League.Teams.resize(want);
+    if (PlayerCount.size() < want) PlayerCount.resize(want, 0);
+}
+
+}  // namespace
+
+// ---- roster file --------------------------------------------------------------
+
+QString rosterFilePath() {
+    return leaguePath(QStringLiteral("\\Leagues\\Rosters"), League.LeagueID + QStringLiteral(" Roster"));
+}
+
+QString historyFilePath() {
+    return leaguePath(QStringLiteral("\\Leagues\\History Files"), League.LeagueID + QStringLiteral(" History"));
+}
+
+std::optional<std::vector<RosterTeam>> parseRosterFile(const QByteArray& bytes, int numTeams, int numWeeks,
+                                                       QString* why) {
+    LeagueTextReader r(bytes);
+    const int weeks = clampWeeks(numWeeks);
+    std::vector<RosterTeam> teams(static_cast<size_t>(numTeams < 0 ? 0 : numTeams));
+    for (size_t t = 0; t < teams.size(); ++t) {
+        RosterTeam& team = teams[t];
+        const QString where = QStringLiteral("team %1").arg(t + 1);
+        if (!r.int16(team.count)) {
+            setWhy(why, QStringLiteral("The slot count of %1 is missing or no number.").arg(where));
+            return std::nullopt;
+        }
+        if (team.count < 0 || team.count > kRosterSlots) {
+            setWhy(why, QStringLiteral("The slot count of %1 is %2; a team holds 0 to %3 slots.")
+                            .arg(where).arg(team.count).arg(kRosterSlots));
+            return std::nullopt;
+        }
+        for (int j = 0; j < team.count; ++j) {
+            RosterSlot& s = team.players[j];
+            QString name, position, proTeam;
+            bool ok = r.text(name) && r.int16(s.ID) && r.text(position) && r.text(proTeam);
+            for (int w = 0; ok && w < weeks; ++w)
+                ok = r.int16(s.RecNo[w]) && r.int16(s.Status[w]) && readFloat(r, s.FP[w]);
+            if (!ok) {
+                setWhy(why, QStringLiteral("Slot %1 of %2 ends early or holds a value that is no number.")
+                                .arg(j + 1).arg(where));
+                return std::nullopt;
+            }
+            s.Name = name;
+            s.Position = position;
+            s.ProTeam = proTeam;
+        }
+    }
+    if (!onlyBlanksLeft(r)) {
+        setWhy(why, QStringLiteral("Values are left over after the last team."));
+        return std::nullopt;
+    }
+    return teams;
+}
+
+QByteArray formatRosterFile(const std::vector<RosterTeam>& teams, int numWeeks) {
+    LeagueTextWriter w;
+    const int weeks = clampWeeks(numWeeks);
+    for (const RosterTeam& team : teams) {
+        const int count = team.count < 0 ? 0 : (team.count > kRosterSlots ? kRosterSlots : team.count);
+        w.integer(count);
+        for (int j = 0; j < count; ++j) {
+            const RosterSlot& s = team.players[j];
+            w.rawText(s.Name.bytes());
+            w.integer(s.ID);
+            w.rawText(s.Position.bytes());
+            w.rawText(s.ProTeam.bytes());
+            for (int k = 0; k < weeks; ++k) {
+                w.integer(s.RecNo[k]);
+                w.integer(s.Status[k]);
+                w.number(s.FP[k]);
+            }
+        }
+    }
+    return w.bytes();
+}
+
+void LoadRosterFile() {
+    if (!leagueIdUsable()) return;
+    const QString path = rosterFilePath();
+    if (!FileExists(path)) return;
+    BusyScope busy;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fileError(QStringLiteral("Cannot read the Roster File"), path, f.errorString());
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+    QString why;
+    auto teams = parseRosterFile(bytes, NumTeams, League.NumWeeks, &why);
+    if (!teams) {
+        fileError(QStringLiteral("The Roster File"), path,
+                  why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));
+        return;
+    }
+    ensureTeamTables();
+    const int weeks = clampWeeks(League.NumWeeks);
+    for (size_t t = 0; t < teams->size(); ++t) {
+        const RosterTeam& in = (*teams)[t];
+        PlayerCount[t] = in.count;
+        // slots past the count and weeks past the season keep what they held
+        for (int j = 0; j < in.count; ++j) {
+            RosterSlot& s = League.Teams[t].Players[j];
+            const RosterSlot& n = in.players[j];
+            s.Name = n.Name;
+            s.ID = n.ID;
+            s.Position = n.Position;
+            s.ProTeam = n.ProTeam;
+            for (int w = 0; w < weeks; ++w) {
+                s.RecNo[w] = n.RecNo[w];
+                s.Status[w] = n.Status[w];
+                s.FP[w] = n.FP[w];
+            }
+        }
+    }
+}
+
+bool SaveRosterFile() {
+    const QString path = rosterFilePath();
+    if (!leagueIdUsable()) {
+        fileError(QStringLiteral("Cannot write the Roster File"), path,
+                  QStringLiteral("The League ID cannot be used as a file name."));
+        return false;
+    }
+    BusyScope busy;
+    std::vector<RosterTeam> teams(static_cast<size_t>(NumTeams < 0 ? 0 : NumTeams));
+    ensureTeamTables();
+    for (size_t t = 0; t < teams.size(); ++t) {
+        teams[t].count = PlayerCount[t];
+        teams[t].players = League.Teams[t].Players;
+    }
+    QString error;
+    if (!saveWholeFile(path, formatRosterFile(teams, League.NumWeeks), &error)) {
+        fileError(QStringLiteral("Cannot write the Roster File"), path, error);
+        return false;
+    }
+    return true;
+}
+
+// ---- history file -------------------------------------------------------------
+
+std::optional<std::vector<TeamHistory>> parseHistoryFile(const QByteArray& bytes, int numTeams, int numWeeks,
+                                                         QString* why) {
+    LeagueTextReader r(bytes);
+    const int weeks = clampWeeks(numWeeks);
+    std::vector<TeamHistory> teams(static_cast<size_t>(numTeams < 0 ? 0 : numTeams));
+    for (size_t t = 0; t < teams.size(); ++t) {
+        TeamHistory& h = teams[t];
+        for (int w = 0; w < weeks; ++w) {
+            bool ok = true;
+            for (int p = 0; ok && p < kUsedPlays; ++p)
+                ok = readFloat(r, h.OffPlayFP[w][p]) && readFloat(r, h.DefPlayFP[w][p]);
+            ok = ok && readFloat(r, h.OffUnits[w]) && readFloat(r, h.DefUnits[w]);
+            if (!ok) {
+                setWhy(why, QStringLiteral("Week %1 of team %2 ends early or holds a value that is no number.")
+                                .arg(w + 1).arg(t + 1));
+                return std::nullopt;
+            }
+        }
+    }
+    if (!onlyBlanksLeft(r)) {
+        setWhy(why, QStringLiteral("Values are left over after the last team."));
+        return std::nullopt;
+    }
+    return teams;
+}
+
+QByteArray formatHistoryFile(const std::vector<TeamHistory>& teams, int numWeeks) {
+    LeagueTextWriter out;
+    const int weeks = clampWeeks(numWeeks);
+    for (const TeamHistory& h : teams) {
+        for (int w = 0; w < weeks; ++w) {
+            for (int p = 0; p < kUsedPlays; ++p) {
+                out.number(h.OffPlayFP[w][p]);
+                out.number(h.DefPlayFP[w][p]);
+            }
+            out.number(h.OffUnits[w]);
+            out.number(h.DefUnits[w]);
+        }
+    }
+    return out.bytes();
+}
+
+void sumTeamHistory(TeamHistory& h, int numWeeks) {
+    const int weeks = clampWeeks(numWeeks);
+    for (int w = 0; w < weeks; ++w) {
+        h.OffFP[w] = 0;
+        h.DefFP[w] = 0;
+        for (int p = 0; p < kUsedPlays; ++p) {
+            h.OffFP[w] += h.OffPlayFP[w][p];
+            h.DefFP[w] += h.DefPlayFP[w][p];
+        }
+        h.TotFP[w] = h.OffFP[w] + h.DefFP[w];
+    }
+    h.OffSeasonFP = 0;
+    h.DefSeasonFP = 0;
+    for (int p = 0; p < kUsedPlays; ++p) {
+        float off = 0, def = 0;
+        for (int w = 0; w < weeks; ++w) {
+            off += h.OffPlayFP[w][p];
+            def += h.DefPlayFP[w][p];
+        }
+        h.OffPlaySeason[p] = off;
+        h.DefPlaySeason[p] = def;
+        h.OffSeasonFP += off;
+        h.DefSeasonFP += def;
+    }
+    h.SeasonFP = h.OffSeasonFP + h.DefSeasonFP;
+    float offUnits = 0, defUnits = 0;
+    for (int w = 0; w < weeks; ++w) {
+        offUnits += h.OffUnits[w];
+        defUnits += h.DefUnits[w];
+    }
+    h.OffUnitsTot = offUnits;
+    h.DefUnitsTot = defUnits;
+}
+
+void LoadLeagueHistory() {
+    if (!leagueIdUsable()) return;
+    const QString path = historyFilePath();
+    if (!FileExists(path)) return;
+    BusyScope busy;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fileError(QStringLiteral("Cannot read the League History File"), path, f.errorString());
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+    QString why;
+    auto teams = parseHistoryFile(bytes, NumTeams, League.NumWeeks, &why);
+    if (!teams) {
+        fileError(QStringLiteral("The League History File"), path,
+                  why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));
+        return;
+    }
+    ensureTeamTables();
+    const int weeks = clampWeeks(League.NumWeeks);
+    for (size_t t = 0; t < teams->size(); ++t) {
+        TeamHistory& h = League.Teams[t].History;
+        const TeamHistory& in = (*teams)[t];
+        for (int w = 0; w < weeks; ++w) {
+            for (int p = 0; p < kUsedPlays; ++p) {
+                h.OffPlayFP[w][p] = in.OffPlayFP[w][p];
+                h.DefPlayFP[w][p] = in.DefPlayFP[w][p];
+            }
+            h.OffUnits[w] = in.OffUnits[w];
+            h.DefUnits[w] = in.DefUnits[w];
+        }
+        sumTeamHistory(h, weeks);
+    }
+}
+
+// ---- scoring file -------------------------------------------------------------
+
+void LoadScoringFile(const QString& name) {
+    ScoringRules.LoadedScoringFile = name;
+    const QString path = filePathIn(QStringLiteral("\\Scoring"), name);
+    const auto missing = [&path] {
+        showMessage(QStringLiteral("Cannot Find Scoring File") + kCrLf + path, appTitle(), Icon::Exclamation,
+                    Buttons::Ok);
+    };
+    if (!isSafeName(name) || !FileExists(path)) {
+        missing();
+        return;
+    }
+    BusyScope busy;
+    auto reader = LeagueTextReader::open(path);
+    if (!reader) {
+        missing();
+        return;
+    }
+    LeagueTextReader& r = *reader;
+    ScoringRecord s = ScoringRules;
+    bool ok = r.text(s.OffUnitName) && r.text(s.OffUnitCode) && r.text(s.DefUnitName) && r.text(s.DefUnitCode);
+    for (int k = 0; ok && k < kUsedPlays; ++k) {
+        for (PlayRecord* play : {&s.OffPlays[k], &s.DefPlays[k]}) {
+            QString description, code;
+            double value = 0;
+            ok = ok && r.text(description) && r.text(code) && r.textLeading(value);
+            if (!ok) break;
+            play->Name = description;
+            play->Code = code;
+            play->Value = static_cast<float>(value);
+        }
+    }
+    ok = ok && r.truth(s.InningsPitchedRule);
+    if (!ok) {
+        // a file that breaks off before its bench factors is no scoring file
+        missing();
+        return;
+    }
+    double off = 0, def = 0;
+    if (r.textLeading(off) && r.textLeading(def)) {
+        s.OffBenchFactor = static_cast<float>(off);
+        s.DefBenchFactor = static_cast<float>(def);
+    } else {
+        s.OffBenchFactor = 0;
+        s.DefBenchFactor = 0;
+    }
+    ScoringRules = s;
+}
+
+// ---- data format file ---------------------------------------------------------
+
+void LoadDataFormat(const QString& name) {
+    const QString path = filePathIn(QStringLiteral("\\Data Format"), name);
+    const auto missing = [&path] {
+        showMessage(QStringLiteral("Cannot Find Data Format File") + kCrLf + path, appTitle(), Icon::Exclamation,
+                    Buttons::Ok);
+    };
+    if (!isSafeName(name) || !FileExists(path)) {
+        missing();
+        return;
+    }
+    BusyScope busy;
+    auto reader = LeagueTextReader::open(path);
+    if (!reader) {
+        missing();
+        return;
+    }
+    LeagueTextReader& r = *reader;
+    DataFormatRecord d = DataFormat;
+    d.LoadedDataFormat = name;
+    const auto spec = [&r](FieldSpec& f) {
+        return readLeadingInt(r, f.Start) && readLeadingInt(r, f.Length) && readLeadingInt(r, f.Play);
+    };
+    bool ok = true;
+    for (FileLayout* l : {&d.WeeklyOff1, &d.WeeklyDef1, &d.STDOff1, &d.STDDef1, &d.WeeklyOff2, &d.WeeklyDef2,
+                          &d.STDOff2, &d.STDDef2}) {
+        ok = ok && spec(l->PlayerName) && spec(l->PlayerID) && spec(l->Position) && spec(l->ProTeam) &&
+             spec(l->Units);
+        for (int p = 0; ok && p < kUsedPlays; ++p) ok = spec(l->Plays[p]);
+    }
+    EligibilityLayout& e = d.EligibilityFormat;
+    ok = ok && spec(e.PlayerName) && spec(e.PlayerID) && spec(e.ProTeam);
+    for (int j = 0; ok && j < kEligibilityPositions - 1; ++j) ok = spec(e.Positions[j]);
+    ok = ok && readLeadingInt(r, d.PositionMethod) && readLeadingInt(r, d.HeaderLines);
+    for (int i = 0; ok && i < 4; ++i) ok = r.text(d.FixedPositions[i]);
+    if (!ok) {
+        missing();
+        return;
+    }
+    DataFormat = d;
+}
+
+// ---- loading a league -----------------------------------------------------------
+
+void LoadLeagueSetup(const QString& name) {
+    std::optional<BusyScope> busy;
+    busy.emplace();
+    ProcessEvents(1);
+    screen().status(QStringLiteral("Loading League Setup File..."));
+    // every way out before the league is replaced shows the previous league
+    const auto giveUp = [&busy] {
+        screen().status(League.LeagueName);
+        busy.reset();
+    };
+
+    const QString trimmed = name.trimmed();
+    if (!isSafeName(trimmed)) {
+        giveUp();
+        showMessage(QStringLiteral("\"") + trimmed + QStringLiteral("\" cannot be used as a League ID."),
+                    QStringLiteral("File Name Error"), Icon::Exclamation, Buttons::Ok);
+        return;
+    }
+    const QString path = filePathIn(QStringLiteral("\\Leagues\\Setup"), trimmed);
+    if (!FileExists(path)) {
+        giveUp();
+        missingSetupMessage(path);
+        return;
+    }
+    SetupFile file;
+    file.league = League;
+    file.league.Teams.clear();
+    SetupResult result = SetupResult::Damaged;
+    QString badValue;
+    if (auto reader = LeagueTextReader::open(path)) result = readSetup(*reader, file, &badValue);
+    if (result == SetupResult::BadName) {
+        giveUp();
+        refuseName(QStringLiteral("The League Setup File"), path, badValue);
+        return;
+    }
+    if (result != SetupResult::Ok) {
+        giveUp();
+        missingSetupMessage(path);
+        return;
+    }
+
+    // The file read cleanly: it replaces the league, and nothing of the
+    // previous league's teams survives.
+    League = std::move(file.league);
+    NumTeams = file.numTeams;
+    resetTeams(NumTeams);
+    for (int t = 0; t < NumTeams; ++t) {
+        League.Teams[t].TeamName = file.teams[t].first;
+        League.Teams[t].Manager = file.teams[t].second;
+    }
+    EnsureDirectory(filePathIn(QStringLiteral("\\Data Files"), League.DataDirectory));
+    busy.reset();
+
+    LoadScoringFile(League.LeagueScoringFile);
+    LoadDataFormat(League.LeagueDataFormatFile);
+    LoadRosterFile();
+    LoadLeagueHistory();
+    screen().status(League.LeagueName);
+}

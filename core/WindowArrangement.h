@@ -1,0 +1,17 @@
+#pragma once
+// The arithmetic of arranging the main window's child windows, in pixels
+// of the child-window area.
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Tiling `count` windows over an inner area: horizontally = bands one
+// above the other, each the full width; vertically = columns side by side,
+// each the full height. The pieces cover the area exactly, in order.
+QList<QRect> tileHorizontally(int count, const QSize& inner);
+QList<QRect> tileVertically(int count, const QSize& inner);
+
+// Where the icons of minimised windows go: a row along the bottom edge,
+// left to right, a new row above when the width is used up.
+QList<QPoint> arrangeIcons(const QList<QSize>& iconSizes, const QSize& inner);

@@ -1,0 +1,504 @@
+#include "core/frmKVR.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+
+#include "core/Model.h"
+#include "core/Screen.h"
+#include "core/WindowArrangement.h"
+#include "core/gui/ProgramIcon.h"
+#include "core/gui/SharedPrinter.h"
+#include "core/gui/WindowHelpers.h"
+
+namespace {
+QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+QMenu* addMenu(QMenuBar* bar, QWidget* owner, const char* name, const QString& caption) {
+    auto* m = new QMenu(caption, owner);
+    m->setObjectName(QLatin1String(name));
+    m->menuAction()->setObjectName(QLatin1String(name));
+    bar->addMenu(m);
+    return m;
+}
+
+// The printer's choices, to put back when the setup dialog is cancelled.
+struct PrinterChoice {
+    explicit PrinterChoice(const QPrinter& p)
+        : name(p.printerName()), format(p.outputFormat()), file(p.outputFileName()), layout(p.pageLayout()),
+          copies(p.copyCount()), collate(p.collateCopies()), duplex(p.duplex()), color(p.colorMode()) {}
+    void restore(QPrinter& p) const {
+        p.setOutputFormat(format);
+        if (format == QPrinter::NativeFormat) p.setPrinterName(name);
+        p.setOutputFileName(file);
+        p.setPageLayout(layout);
+        p.setCopyCount(copies);
+        p.setCollateCopies(collate);
+        p.setDuplex(duplex);
+        p.setColorMode(color);
+    }
+    QString name;
+    QPrinter::OutputFormat format;
+    QString file;
+    QPageLayout layout;
+    int copies;
+    bool collate;
+    QPrinter::DuplexMode duplex;
+    QPrinter::ColorMode color;
+};
+}  // namespace
+
+frmKVR::frmKVR(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmKVR"));
+    setWindowTitle(QStringLiteral("Tallyforge"));
+    setWindowIcon(programIcon());
+    setProperty("Tag", QStringLiteral("MDI"));
+
+    MDIArea = new QMdiArea(this);
+    MDIArea->setObjectName(QStringLiteral("MDIArea"));
+    setCentralWidget(MDIArea);
+    setMainChildArea(MDIArea);
+
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    setBackColor(kButtonFaceColor);
+    setSettingsWindow(this);
+    MDIForm_Load();
+}
+
+frmKVR::~frmKVR() {
+    if (settingsWindow() == this) setSettingsWindow(nullptr);
+    if (mainChildArea() == MDIArea) setMainChildArea(nullptr);
+}
+
+void frmKVR::buildMenus() {
+    QMenuBar* bar = menuBar();
+
+    mnuFile = addMenu(bar, this, "mnuFile", QStringLiteral("&File"));
+    mnuLoadLeague = addItem(mnuFile, "mnuLoadLeague", QStringLiteral("&Load Fantasy League..."));
+    mnuFile->addSeparator();
+    mnuSetup = addItem(mnuFile, "mnuSetup", QStringLiteral("League &Setup File..."));
+    mnuScoring = addItem(mnuFile, "mnuScoring", QStringLiteral("League S&coring File..."));
+    mnuDataFormat = addItem(mnuFile, "mnuDataFormat", QStringLiteral("Data &Format File..."));
+    mnuFile->addSeparator();
+    mnuDownload = addItem(mnuFile, "mnuDownload", QStringLiteral("&Download KVR Format Data File..."));
+    mnuImport = addItem(mnuFile, "mnuImport", QStringLiteral("&Import Data Files..."));
+    mnuRosters = addItem(mnuFile, "mnuRosters", QStringLiteral("Update Team &Roster Files..."));
+    mnuPlayerFiles = addItem(mnuFile, "mnuPlayerFiles", QStringLiteral("Update League &History Files..."));
+    mnuFile->addSeparator();
+    mnuEditData = addItem(mnuFile, "mnuEditData", QStringLiteral("&Edit Data Files..."));
+    mnuFile->addSeparator();
+    mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("E&xit Tallyforge"));
+
+    mnuOptions = addMenu(bar, this, "mnuOptions", QStringLiteral("&Options"));
+    mnuReports = addItem(mnuOptions, "mnuReports", QStringLiteral("&Reports..."));
+    mnuPrint = addItem(mnuOptions, "mnuPrint", QStringLiteral("&Print Active Report"));
+    mnuSaveReport[0] = addItem(mnuOptions, "mnuSaveReport(0)", QStringLiteral("Write Active Report to Excel File..."));
+    mnuSaveReport[1] = addItem(mnuOptions, "mnuSaveReport(1)", QString());
+    mnuSaveReport[1]->setVisible(false);
+    mnuSaveReport[1]->setEnabled(false);
+    mnuPrintToFile = addItem(mnuOptions, "mnuPrintToFile", QStringLiteral("Print Active Report to a Text File..."));
+    mnuHTML = addItem(mnuOptions, "mnuHTML", QStringLiteral("Save Report as an HTML File.."));
+    mnuOptions->addSeparator();
+    mnuPlayerList = addItem(mnuOptions, "mnuPlayerList", QStringLiteral("&View Player List..."));
+    mnuTeamRosters = addItem(mnuOptions, "mnuTeamRosters", QStringLiteral("View Tea&m Rosters..."));
+    mnuOptions->addSeparator();
+    mnuPrinter = addItem(mnuOptions, "mnuPrinter", QStringLiteral("Prin&ter..."));
+    mnuEditor = addItem(mnuOptions, "mnuEditor", QStringLiteral("Text &Editor..."));
+    mnuOptions->addSeparator();
+    mnuSaveSettings = addItem(mnuOptions, "mnuSaveSettings", QStringLiteral("Sa&ve Settings on Exit"));
+    // the mark is the save-settings switch, on at every start
+    mnuSaveSettings->setCheckable(true);
+    mnuSaveSettings->setChecked(true);
+    mnuRestoreSettings = addItem(mnuOptions, "mnuRestoreSettings", QStringLiteral("Restore &Settings"));
+
+    mnuView = addMenu(bar, this, "mnuView", QStringLiteral("&View"));
+    mnuMainColor = addItem(mnuView, "mnuMainColor", QStringLiteral("&Background Color..."));
+    mnuView->addSeparator();
+    mnuFonts = addItem(mnuView, "mnuFonts", QStringLiteral("Report &Fonts..."));
+    mnuColor = addItem(mnuView, "mnuColor", QStringLiteral("Report &Color..."));
+    mnuColWidth = new QMenu(QStringLiteral("Report Column &Width"), this);
+    mnuColWidth->setObjectName(QStringLiteral("mnuColWidth"));
+    mnuColWidth->menuAction()->setObjectName(QStringLiteral("mnuColWidth"));
+    mnuView->addMenu(mnuColWidth);
+    widthGroup_ = new QActionGroup(this);
+    widthGroup_->setExclusive(true);
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray name = "mnuWidth(" + QByteArray::number(i) + ")";
+        mnuWidth[static_cast<size_t>(i)] = addItem(mnuColWidth, name.constData(), QString::number(250 + 50 * i));
+        mnuWidth[static_cast<size_t>(i)]->setCheckable(true);
+        widthGroup_->addAction(mnuWidth[static_cast<size_t>(i)]);
+    }
+    mnuWidth[1]->setChecked(true);
+    mnuView->addSeparator();
+    const char* arrangeCaptions[] = {"&Cascade", "Tile &Horizontally", "Tile &Vertically", "Arrange &Icons"};
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray name = "mnuWindow(" + QByteArray::number(i) + ")";
+        mnuWindow[static_cast<size_t>(i)] = addItem(mnuView, name.constData(), QLatin1String(arrangeCaptions[i]));
+    }
+
+    mnuCommunications = addMenu(bar, this, "mnuCommunications", QStringLiteral("&Communications"));
+    mnuLaunch = addItem(mnuCommunications, "mnuLaunch", QStringLiteral("Launch &Communications Program"));
+    mnuEmail = addItem(mnuCommunications, "mnuEmail", QStringLiteral("Launch &E-Mail Program"));
+    mnuZip = addItem(mnuCommunications, "mnuZip", QStringLiteral("Launch &Zip Utility Program"));
+    mnuCommunications->addSeparator();
+    mnuReceiveFiles = addItem(mnuCommunications, "mnuReceiveFiles", QStringLiteral("&Receive League Files..."));
+    mnuSendFiles = addItem(mnuCommunications, "mnuSendFiles", QStringLiteral("&Send League Files..."));
+    mnuCommunications->addSeparator();
+    mnuCommSetup = addItem(mnuCommunications, "mnuCommSetup", QStringLiteral("Communications Se&tup..."));
+
+    mnuHelp = addMenu(bar, this, "mnuHelp", QStringLiteral("&Help"));
+    mnuHelpOnLine = addItem(mnuHelp, "mnuHelpOnLine", QStringLiteral("Tallyforge On Line &Help"));
+    mnuWebSite = addItem(mnuHelp, "mnuWebSite", QStringLiteral("Visit the Tallyforge &Web Site..."));
+    mnuHelp->addSeparator();
+    mnuAbout = addItem(mnuHelp, "mnuAbout", QStringLiteral("&About Tallyforge..."));
+
+    const std::pair<QAction*, void (frmKVR::*)()> plain[] = {
+        {mnuLoadLeague, &frmKVR::mnuLoadLeague_Click},   {mnuSetup, &frmKVR::mnuSetup_Click},
+        {mnuScoring, &frmKVR::mnuScoring_Click},         {mnuDataFormat, &frmKVR::mnuDataFormat_Click},
+        {mnuDownload, &frmKVR::mnuDownload_Click},       {mnuImport, &frmKVR::mnuImport_Click},
+        {mnuRosters, &frmKVR::mnuRosters_Click},         {mnuPlayerFiles, &frmKVR::mnuPlayerFiles_Click},
+        {mnuEditData, &frmKVR::mnuEditData_Click},       {mnuExit, &frmKVR::mnuExit_Click},
+        {mnuReports, &frmKVR::mnuReports_Click},         {mnuPrint, &frmKVR::mnuPrint_Click},
+        {mnuPrintToFile, &frmKVR::mnuPrintToFile_Click}, {mnuHTML, &frmKVR::mnuHTML_Click},
+        {mnuPlayerList, &frmKVR::mnuPlayerList_Click},   {mnuTeamRosters, &frmKVR::mnuTeamRosters_Click},
+        {mnuPrinter, &frmKVR::mnuPrinter_Click},         {mnuEditor, &frmKVR::mnuEditor_Click},
+        {mnuRestoreSettings, &frmKVR::mnuRestoreSettings_Click},
+        {mnuMainColor, &frmKVR::mnuMainColor_Click},     {mnuFonts, &frmKVR::mnuFonts_Click},
+        {mnuColor, &frmKVR::mnuColor_Click},             {mnuLaunch, &frmKVR::mnuLaunch_Click},
+        {mnuEmail, &frmKVR::mnuEmail_Click},             {mnuZip, &frmKVR::mnuZip_Click},
+        {mnuReceiveFiles, &frmKVR::mnuReceiveFiles_Click}, {mnuSendFiles, &frmKVR::mnuSendFiles_Click},
+        {mnuCommSetup, &frmKVR::mnuCommSetup_Click},     {mnuHelpOnLine, &frmKVR::mnuHelpOnLine_Click},
+        {mnuWebSite, &frmKVR::mnuWebSite_Click},         {mnuAbout, &frmKVR::mnuAbout_Click},
+    };
+    for (const auto& [action, slot] : plain) connect(action, &QAction::triggered, this, slot);
+    // Qt has inverted the mark already when a checkable item triggers; the
+    // handler is the one place that inverts it
+    connect(mnuSaveSettings, &QAction::triggered, this, [this] {
+        mnuSaveSettings->setChecked(!mnuSaveSettings->isChecked());
+        mnuSaveSettings_Click();
+    });
+    for (int i = 0; i < 2; ++i)
+        connect(mnuSaveReport[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { mnuSaveReport_Click(i); });
+    for (int i = 0; i < 10; ++i)
+        connect(mnuWidth[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { mnuWidth_Click(i); });
+    for (int i = 0; i < 4; ++i)
+        connect(mnuWindow[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { mnuWindow_Click(i); });
+    connect(mnuOptions, &QMenu::aboutToShow, this, &frmKVR::mnuOptions_Click);
+    connect(mnuView, &QMenu::aboutToShow, this, &frmKVR::mnuView_Click);
+}
+
+void frmKVR::buildToolbar() {
+    Toolbar1 = new QToolBar(QStringLiteral("Toolbar1"), this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(24, 24));
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+
+    struct Button {
+        const char* tag;  // nullptr: a separator
+        const char* tip;
+        const char* theme;
+        QStyle::StandardPixmap fallback;
+    };
+    const Button buttons[] = {
+        {nullptr, nullptr, nullptr, {}},
+        {"setup", "League Setup", "document-properties", QStyle::SP_FileDialogDetailedView},
+        {nullptr, nullptr, nullptr, {}},
+        {"data", "Import Data Files", "document-import", QStyle::SP_DialogOpenButton},
+        {"rosters", "Update Team Rosters", "contact-new", QStyle::SP_FileDialogListView},
+        {"history", "Update League History File", "view-refresh", QStyle::SP_BrowserReload},
+        {nullptr, nullptr, nullptr, {}},
+        {"reports", "View Reports", "x-office-spreadsheet", QStyle::SP_FileDialogContentsView},
+        {"print", "Print Active Report", "document-print", QStyle::SP_ComputerIcon},
+        {"excel", "Write Active Report to Excel File", "x-office-document", QStyle::SP_FileDialogInfoView},
+        {"text", "Print Active Report to Text File", "text-x-generic", QStyle::SP_FileIcon},
+        {"html", "Save Active Report as HTML File", "text-html", QStyle::SP_DirLinkIcon},
+        {nullptr, nullptr, nullptr, {}},
+        {"comm", "Launch Communication Program", "network-workgroup", QStyle::SP_DriveNetIcon},
+        {"email", "Launch E-Mail Program", "mail-send", QStyle::SP_MessageBoxInformation},
+        {"zip", "Lauch Zip Program", "package-x-generic", QStyle::SP_DriveHDIcon},
+        {nullptr, nullptr, nullptr, {}},
+        {"receive", "Receive Files", "go-down", QStyle::SP_ArrowDown},
+        {"send", "Send Files", "go-up", QStyle::SP_ArrowUp},
+        {nullptr, nullptr, nullptr, {}},
+        {"help", "Tallyforge Help", "help-contents", QStyle::SP_DialogHelpButton},
+    };
+    for (const Button& b : buttons) {
+        if (!b.tag) {
+            Toolbar1->addSeparator();
+            continue;
+        }
+        const QIcon icon = QIcon::fromTheme(QLatin1String(b.theme), style()->standardIcon(b.fallback));
+        QAction* a = Toolbar1->addAction(icon, QString());
+        a->setToolTip(QLatin1String(b.tip));
+        a->setProperty("Tag", QLatin1String(b.tag));
+    }
+    connect(Toolbar1, &QToolBar::actionTriggered, this,
+            [this](QAction* a) { Toolbar1_ButtonClick(a->property("Tag").toString()); });
+}
+
+void frmKVR::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(true);
+    auto panel = [bar](const char* name, const QString& text, int stretch) {
+        auto* l = new QLabel(text, bar);
+        l->setObjectName(QLatin1String(name));
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setContentsMargins(4, 0, 4, 0);
+        bar->addWidget(l, stretch);
+        return l;
+    };
+    ClockPanel = panel("ClockPanel", QString(), 0);
+    StatusPanel = panel("StatusPanel", QStringLiteral("Loading Tallyforge..."), 1);
+    DatePanel = panel("DatePanel", QString(), 0);
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setInterval(1000);
+    connect(clockTimer_, &QTimer::timeout, this, &frmKVR::updateClock);
+    clockTimer_->start();
+    updateClock();
+}
+
+void frmKVR::updateClock() {
+    // the user's own short formats for time and date
+    const QLocale locale;
+    const QString time = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+    const QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    if (ClockPanel->text() != time) ClockPanel->setText(time);
+    if (DatePanel->text() != date) DatePanel->setText(date);
+}
+
+void frmKVR::setStatusText(const QString& text) { StatusPanel->setText(text); }
+QString frmKVR::statusText() const { return StatusPanel->text(); }
+
+QWidget* frmKVR::ActiveReportWindow() const { return ::ActiveReportWindow(); }
+
+void frmKVR::showEditor(const QString& loadingText, const std::function<QDialog*()>& load) {
+    ::screen().status(loadingText);
+    ProcessEvents(1);
+    QDialog* dialog = nullptr;
+    {
+        BusyScope busy;
+        dialog = load();
+    }
+    ::screen().status(League.LeagueName);
+    if (!dialog) return;
+    CenterForm(dialog);
+    dialog->exec();
+    delete dialog;
+}
+
+void frmKVR::setBackColor(int32_t color) {
+    backColor_ = color;
+    MDIArea->setBackground(QBrush(colorFromNumber(color)));
+}
+
+QSizeF frmKVR::screenSizeTwips() const {
+    const QScreen* s = QWidget::screen() ? QWidget::screen() : QGuiApplication::primaryScreen();
+    if (!s) return {};
+    return {pixelsToTwipsX(s->geometry().width()), pixelsToTwipsY(s->geometry().height())};
+}
+
+void frmKVR::applySettings(const MainWindowSettings& s) {
+    setBackColor(s.color);
+    if (isMaximized() || isMinimized()) showNormal();
+    move(twipsToPixelsX(s.left), twipsToPixelsY(s.top));
+    resize(std::max(1, twipsToPixelsX(s.width)), std::max(1, twipsToPixelsY(s.height)));
+    applied_ = s;
+    appliedRect_ = QRect(pos(), size());
+}
+
+MainWindowSettings frmKVR::currentSettings() const {
+    // a minimised or maximised window keeps its normal place
+    const QRect r = (isMaximized() || isMinimized()) ? normalGeometry() : QRect(pos(), size());
+    MainWindowSettings s;
+    s.color = backColor_;
+    if (r == appliedRect_) {
+        s.top = applied_.top;
+        s.left = applied_.left;
+        s.width = applied_.width;
+        s.height = applied_.height;
+    } else {
+        s.top = pixelsToTwipsY(r.top());
+        s.left = pixelsToTwipsX(r.left());
+        s.width = pixelsToTwipsX(r.width());
+        s.height = pixelsToTwipsY(r.height());
+    }
+    return s;
+}
+
+// ---- start and end -------------------------------------------------------
+
+void frmKVR::MDIForm_Load() {}
+
+void frmKVR::closeEvent(QCloseEvent* e) {
+    // the child windows close first; one that refuses keeps the program open
+    MDIArea->closeAllSubWindows();
+    for (QMdiSubWindow* sub : MDIArea->subWindowList())
+        if (sub->isVisible()) {
+            e->ignore();
+            return;
+        }
+    MDIForm_Unload();
+    e->accept();
+}
+
+void frmKVR::MDIForm_Unload() {
+    if (mnuSaveSettings->isChecked()) SaveProgramSettings();
+}
+
+// ---- toolbar --------------------------------------------------------------
+
+void frmKVR::Toolbar1_ButtonClick(const QString& tag) {
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"setup", [this] { mnuSetup_Click(); }},
+        {"data", [this] { mnuImport_Click(); }},
+        {"rosters", [this] { mnuRosters_Click(); }},
+        {"history", [this] { mnuPlayerFiles_Click(); }},
+        {"reports", [this] { mnuReports_Click(); }},
+        {"print", [this] { mnuPrint_Click(); }},
+        {"excel", [this] { mnuSaveReport_Click(0); }},
+        {"text", [this] { mnuPrintToFile_Click(); }},
+        {"html", [this] { mnuHTML_Click(); }},
+        {"comm", [this] { mnuLaunch_Click(); }},
+        {"email", [this] { mnuEmail_Click(); }},
+        {"zip", [this] { mnuZip_Click(); }},
+        {"receive", [this] { mnuReceiveFiles_Click(); }},
+        {"send", [this] { mnuSendFiles_Click(); }},
+        {"help", [this] { mnuHelpOnLine_Click(); }},
+    };
+    for (const auto& [word, run] : commands)
+        if (tag == QLatin1String(word)) {  // exact, letter case included
+            run();
+            return;
+        }
+}
+
+// ---- File menu --------------------------------------------------------------
+
+void frmKVR::mnuLoadLeague_Click() {}   // ShowFormCentered(new frmLoadLeague, 1)
+void frmKVR::mnuSetup_Click() {}        // showEditor("Loading League Setup...", ...frmSetup)
+void frmKVR::mnuScoring_Click() {}      // showEditor("Loading League Scoring File...", ...frmScoring)
+void frmKVR::mnuDataFormat_Click() {}   // showEditor("Loading Data File Format...", ...frmDataFormat)
+void frmKVR::mnuDownload_Click() {}     // ShowFormCentered(new frmDownload, 1)
+void frmKVR::mnuImport_Click() {}       // ShowFormCentered(new frmDataImport, 1)
+void frmKVR::mnuRosters_Click() {}      // status "Loading team rosters...", busy, ShowFormCentered(frmRosters, 0)
+void frmKVR::mnuPlayerFiles_Click() {}  // ShowFormCentered(new frmPlayerFile, 1)
+void frmKVR::mnuEditData_Click() {}     // the text editor in the league's data folder
+void frmKVR::mnuExit_Click() { close(); }
+
+// ---- Options menu -----------------------------------------------------------
+
+void frmKVR::mnuOptions_Click() {}      // enables the four output items by the active child
+void frmKVR::mnuReports_Click() {}      // ShowChildWindow(frmReportMenu); SizeChildWindow(it, 0.7)
+void frmKVR::mnuPrint_Click() {}
+void frmKVR::mnuSaveReport_Click(int Index) { Q_UNUSED(Index); }
+void frmKVR::mnuPrintToFile_Click() {}
+void frmKVR::mnuHTML_Click() {}
+void frmKVR::mnuPlayerList_Click() {}   // ShowFormCentered(new frmPlayerList, 1)
+void frmKVR::mnuTeamRosters_Click() {}  // ShowFormCentered(new frmTeamRoster, 1)
+
+void frmKVR::mnuPrinter_Click() {
+    QPrinter& printer = Printer();
+    const PrinterChoice before(printer);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // a setup, not a print: the button says OK
+    if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) b->setText(QStringLiteral("OK"));
+    }
+    if (dialog.exec() != QDialog::Accepted) before.restore(printer);  // Cancel changes nothing
+}
+
+void frmKVR::mnuEditor_Click() {}       // ShowFormCentered(new frmTextEditor, 1)
+
+void frmKVR::mnuSaveSettings_Click() { mnuSaveSettings->setChecked(!mnuSaveSettings->isChecked()); }
+
+void frmKVR::mnuRestoreSettings_Click() { LoadProgramSettings(); }
+
+// ---- View menu --------------------------------------------------------------
+
+void frmKVR::mnuView_Click() {}         // enables the three appearance items by the active child
+void frmKVR::mnuMainColor_Click() {}
+void frmKVR::mnuFonts_Click() {}
+void frmKVR::mnuColor_Click() {}
+void frmKVR::mnuWidth_Click(int Index) { Q_UNUSED(Index); }  // the group has moved the mark already
+
+void frmKVR::mnuWindow_Click(int Index) {
+    switch (Index) {
+    case 0: MDIArea->cascadeSubWindows(); break;
+    case 1: tileChildren(true); break;
+    case 2: tileChildren(false); break;
+    case 3: arrangeChildIcons(); break;
+    default: break;
+    }
+}
+
+void frmKVR::tileChildren(bool horizontally) {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : MDIArea->subWindowList(QMdiArea::CreationOrder))
+        if (sub->isVisible() && !sub->isMinimized()) windows << sub;
+    if (windows.isEmpty()) return;
+    const QSize inner = MDIArea->viewport()->size();
+    const QList<QRect> rects =
+        horizontally ? tileHorizontally(int(windows.size()), inner) : tileVertically(int(windows.size()), inner);
+    for (int i = 0; i < windows.size(); ++i) {
+        if (windows[i]->isMaximized()) windows[i]->showNormal();
+        windows[i]->setGeometry(rects[i]);
+    }
+}
+
+void frmKVR::arrangeChildIcons() {
+    QList<QMdiSubWindow*> icons;
+    QList<QSize> sizes;
+    for (QMdiSubWindow* sub : MDIArea->subWindowList(QMdiArea::CreationOrder))
+        if (sub->isVisible() && sub->isMinimized()) {
+            icons << sub;
+            sizes << sub->size();
+        }
+    const QList<QPoint> places = arrangeIcons(sizes, MDIArea->viewport()->size());
+    for (int i = 0; i < icons.size(); ++i) icons[i]->move(places[i]);
+}
+
+// ---- Communications and Help menus -----------------------------------------
+
+void frmKVR::mnuLaunch_Click() {}       // starts CommPath maximised
+void frmKVR::mnuEmail_Click() {}        // starts EmailPath
+void frmKVR::mnuZip_Click() {}          // starts ZipPath
+void frmKVR::mnuReceiveFiles_Click() {} // ShowFormCentered(new frmReceiveFiles, 1)
+void frmKVR::mnuSendFiles_Click() {}    // ShowFormCentered(new frmSendFiles, 1)
+void frmKVR::mnuCommSetup_Click() {}    // ShowFormCentered(new frmComm, 1)
+void frmKVR::mnuHelpOnLine_Click() {}   // the help page in the browser
+void frmKVR::mnuWebSite_Click() {}      // the home page in the browser
+void frmKVR::mnuAbout_Click() {}        // ShowFormCentered(new frmAbout, 1)

@@ -1,0 +1,44 @@
+#include "core/gui/ProgramStart.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include "core/Model.h"
+#include "core/ProgramSettings.h"
+#include "core/Screen.h"
+#include "core/StartUp.h"
+#include "core/frmKVR.h"
+#include "core/frmSplash.h"
+#include "core/gui/QtScreen.h"
+#include "core/gui/WindowHelpers.h"
+
+frmKVR* Main(QtScreen* qtScreen) {
+    QPointer<frmSplash> splash = new frmSplash;
+    splash->setAttribute(Qt::WA_QuitOnClose, false);  // its close never ends the program
+    ShowFormCentered(splash, 0);
+
+    setAppDirFromWorkingDirectory();
+
+    // the main window loads hidden and registers its child-window area
+    auto* main = new frmKVR;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    if (qtScreen) {
+        QPointer<frmKVR> target = main;
+        qtScreen->setStatusSink([target](const QString& text) {
+            if (target) target->setStatusText(text);
+        });
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ProcessEvents(1);  // the splash window paints
+    CreateWorkingDirectories();
+    LoadProgramSettings();
+    QApplication::restoreOverrideCursor();  // the league loader keeps its own pointer
+
+    main->setStatusText(League.LeagueName);
+    loadDefaultLeague();
+
+    if (splash) splash->close();
+    main->show();
+    return main;
+}

@@ -1,0 +1,236 @@
+// The roster file and the league history file: their exact forms, the
+// totals of the history, and the refusal of a file that was written for
+// other team or week counts.
+#include <gtest/gtest.h>
+
+#include "core/LeagueFiles.h"
+#include "core/Model.h"
+#include "support/FakeScreen.h"
+#include "support/TempAppDir.h"
+
+namespace {
+
+QByteArray lines(std::initializer_list<const char*> values) {
+    QByteArray out;
+    for (const char* v : values) out += QByteArray(v) + "\r\n";
+    return out;
+}
+
+// Two teams, two weeks: the first team has one player, the second none.
+QByteArray rosterTwoTeamsTwoWeeks() {
+    return lines({"1",
+                  "\"Quill, Ambrose      \"", "42", "\"OF  \"", "\"HAR \"",
+                  "3", "1", "2.5",      // week 1: record 3, active, 2.5 points
+                  "0", "0", "-1",       // week 2: not found, inactive, -1 point
+                  "0"});
+}
+
+// 42 values per team and week: play points off/def alternating, then units.
+QByteArray historyFile(int teams, int weeks, float offPlay1Team0 = 0, float defUnitsTeam1 = 0) {
+    QByteArray out;
+    for (int t = 0; t < teams; ++t)
+        for (int w = 0; w < weeks; ++w) {
+            for (int k = 0; k < 40; ++k) {
+                const bool offPlay1 = (k == 0 && t == 0 && w < 2);
+                out += (offPlay1 ? QByteArray::number(offPlay1Team0) : QByteArray("0")) + "\r\n";
+            }
+            out += "0\r\n";
+            out += (t == 1 ? QByteArray::number(defUnitsTeam1) : QByteArray("0")) + "\r\n";
+        }
+    return out;
+}
+
+}  // namespace
+
+TEST(RosterFile, ParsesTheFormAndFormatsItBack) {
+    const QByteArray file = rosterTwoTeamsTwoWeeks();
+    auto teams = parseRosterFile(file, 2, 2);
+    ASSERT_TRUE(teams.has_value());
+    ASSERT_EQ(teams->size(), 2u);
+    const RosterTeam& a = (*teams)[0];
+    EXPECT_EQ(a.count, 1);
+    EXPECT_EQ(a.players[0].Name.str(), QStringLiteral("Quill, Ambrose      "));
+    EXPECT_EQ(a.players[0].ID, 42);
+    EXPECT_EQ(a.players[0].Position.str(), QStringLiteral("OF  "));
+    EXPECT_EQ(a.players[0].ProTeam.str(), QStringLiteral("HAR "));
+    EXPECT_EQ(a.players[0].RecNo[0], 3);
+    EXPECT_EQ(a.players[0].Status[0], Active);
+    EXPECT_EQ(a.players[0].FP[0], 2.5f);
+    EXPECT_EQ(a.players[0].FP[1], -1.0f);
+    EXPECT_EQ((*teams)[1].count, 0);
+    EXPECT_EQ(formatRosterFile(*teams, 2), file);
+}
+
+TEST(RosterFile, ShortNamesAreWrittenFullWidth) {
+    std::vector<RosterTeam> teams(1);
+    teams[0].count = 1;
+    teams[0].players[0].Name = QStringLiteral("Ox");
+    teams[0].players[0].ID = 7;
+    teams[0].players[0].Position = QStringLiteral("C");
+    const QByteArray want = lines({"1", "\"Ox                  \"", "7", "\"C   \"", "\"    \"", "0", "0", "0"});
+    EXPECT_EQ(formatRosterFile(teams, 1), want);
+}
+
+TEST(RosterFile, RefusesAFileOfOtherCounts) {
+    const QByteArray good = rosterTwoTeamsTwoWeeks();
+    QByteArray noNumber = good;
+    noNumber.replace("\r\n42\r\n", "\r\nxx\r\n");
+    QByteArray tooMany = good;
+    tooMany.replace(0, 1, "102");
+    struct Case { const char* what; QByteArray bytes; int teams, weeks; } cases[] = {
+        {"too few values", good.left(good.size() - 3), 2, 2},
+        {"a value that is no number", noNumber, 2, 2},
+        {"more than 101 slots", tooMany, 2, 2},
+        {"values left over", good + "0\r\n", 2, 2},
+        {"written for fewer teams", good, 3, 2},
+        {"written for more teams", good, 1, 2},
+        {"written for fewer weeks", good, 2, 3},
+        {"written for more weeks", good, 2, 1},
+    };
+    for (const auto& c : cases) {
+        QString why;
+        EXPECT_FALSE(parseRosterFile(c.bytes, c.teams, c.weeks, &why).has_value()) << c.what;
+        EXPECT_FALSE(why.isEmpty()) << c.what;
+    }
+    // trailing empty lines are no values
+    EXPECT_TRUE(parseRosterFile(good + "\r\n", 2, 2).has_value());
+}
+
+TEST(HistoryFile, TwoTeamsThreeWeeksIs252LinesAndSums) {
+    const QByteArray file = historyFile(2, 3, 6, 1.5f);
+    EXPECT_EQ(file.count('\n'), 252);
+    auto teams = parseHistoryFile(file, 2, 3);
+    ASSERT_TRUE(teams.has_value());
+    EXPECT_EQ(formatHistoryFile(*teams, 3), file);
+    TeamHistory h = (*teams)[0];
+    sumTeamHistory(h, 3);
+    // 6 points for play 1 in weeks 1 and 2
+    EXPECT_EQ(h.OffFP[0], 6);
+    EXPECT_EQ(h.TotFP[1], 6);
+    EXPECT_EQ(h.TotFP[2], 0);
+    EXPECT_EQ(h.OffPlaySeason[0], 12);
+    EXPECT_EQ(h.OffSeasonFP, 12);
+    EXPECT_EQ(h.DefSeasonFP, 0);
+    EXPECT_EQ(h.SeasonFP, 12);
+    TeamHistory b = (*teams)[1];
+    sumTeamHistory(b, 3);
+    EXPECT_EQ(b.DefUnitsTot, 4.5f);
+    EXPECT_EQ(b.OffUnitsTot, 0);
+    EXPECT_EQ(b.SeasonFP, 0);
+}
+
+TEST(HistoryFile, RefusesAFileOfOtherCounts) {
+    const QByteArray good = historyFile(2, 3);
+    QByteArray word = good;
+    word.replace(0, 1, "\"six\"");
+    struct Case { const char* what; QByteArray bytes; int teams, weeks; } cases[] = {
+        {"too few values", good.left(good.size() - 3), 2, 3},
+        {"a value that is no number", word, 2, 3},
+        {"values left over", good + "0\r\n", 2, 3},
+        {"fewer weeks than written", good, 2, 2},
+        {"more teams than written", good, 3, 3},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(parseHistoryFile(c.bytes, c.teams, c.weeks).has_value()) << c.what;
+}
+
+namespace {
+void setUpLeague(int teams, int weeks) {
+    League.LeagueID = QStringLiteral("Sample");
+    League.NumWeeks = static_cast<int16_t>(weeks);
+    NumTeams = static_cast<int16_t>(teams);
+    resetTeams(NumTeams);
+}
+}  // namespace
+
+TEST(RosterFile, LoadFindsTheFileWhateverItsCaseAndSavesItBack) {
+    TempAppDir app;
+    FakeScreen fake;
+    setUpLeague(2, 2);
+    app.write(QStringLiteral("Leagues/Rosters/sample roster"), rosterTwoTeamsTwoWeeks());
+    // week 3 lies past the season: the load leaves it alone
+    League.Teams[0].Players[0].Status[2] = Traded;
+    LoadRosterFile();
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(PlayerCount[0], 1);
+    EXPECT_EQ(PlayerCount[1], 0);
+    EXPECT_EQ(League.Teams[0].Players[0].ID, 42);
+    EXPECT_EQ(League.Teams[0].Players[0].Status[2], Traded);
+    EXPECT_EQ(fake.busyDepth, 0);
+
+    League.Teams[0].Players[0].FP[1] = 4;
+    ASSERT_TRUE(SaveRosterFile());
+    QByteArray want = rosterTwoTeamsTwoWeeks();
+    want.replace("\r\n-1\r\n", "\r\n4\r\n");
+    EXPECT_EQ(app.read(QStringLiteral("Leagues/Rosters/sample roster")), want);
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("Leagues/Rosters/Sample Roster"))));
+}
+
+TEST(RosterFile, MissingFileChangesNothing) {
+    TempAppDir app;
+    FakeScreen fake;
+    setUpLeague(2, 2);
+    PlayerCount[0] = 3;
+    LoadRosterFile();
+    LoadLeagueHistory();
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(PlayerCount[0], 3);
+}
+
+TEST(RosterFile, AFileOfOtherCountsIsRefusedAndTheModelKept) {
+    TempAppDir app;
+    FakeScreen fake;
+    setUpLeague(2, 3);   // the file was written for 2 weeks
+    PlayerCount[0] = 5;
+    League.Teams[0].Players[0].ID = 99;
+    app.write(QStringLiteral("Leagues/Rosters/Sample Roster"), rosterTwoTeamsTwoWeeks());
+    LoadRosterFile();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].title, QStringLiteral("File Error"));
+    EXPECT_TRUE(fake.messages[0].text.contains(app.file(QStringLiteral("Leagues/Rosters/Sample Roster"))));
+    EXPECT_EQ(PlayerCount[0], 5);
+    EXPECT_EQ(League.Teams[0].Players[0].ID, 99);
+}
+
+TEST(RosterFile, AFailedSaveIsReported) {
+    TempAppDir app;
+    FakeScreen fake;
+    setUpLeague(1, 1);
+    // the roster folder is a plain file: nothing can be written under it
+    QDir(app.path()).rmdir(QStringLiteral("Leagues/Rosters"));
+    app.write(QStringLiteral("Leagues/Rosters"), "not a folder");
+    EXPECT_FALSE(SaveRosterFile());
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].title, QStringLiteral("File Error"));
+    EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("Leagues/Rosters/Sample Roster")));
+    EXPECT_EQ(app.read(QStringLiteral("Leagues/Rosters")), QByteArray("not a folder"));
+}
+
+TEST(HistoryFile, LoadSumsAndLoadingTwiceGivesTheSameTotals) {
+    TempAppDir app;
+    FakeScreen fake;
+    setUpLeague(2, 3);
+    app.write(QStringLiteral("Leagues/History Files/Sample History"), historyFile(2, 3, 6, 2));
+    LoadLeagueHistory();
+    LoadLeagueHistory();
+    EXPECT_TRUE(fake.messages.empty());
+    const TeamHistory& h = League.Teams[0].History;
+    EXPECT_EQ(h.OffPlaySeason[0], 12);
+    EXPECT_EQ(h.OffSeasonFP, 12);
+    EXPECT_EQ(h.SeasonFP, 12);
+    EXPECT_EQ(League.Teams[1].History.DefUnitsTot, 6);
+}
+
+TEST(HistoryFile, AFileOfOtherCountsIsRefusedAndTheModelKept) {
+    TempAppDir app;
+    FakeScreen fake;
+    setUpLeague(2, 3);
+    League.Teams[0].History.OffPlayFP[0][0] = 7;
+    League.Teams[0].History.SeasonFP = 7;
+    app.write(QStringLiteral("Leagues/History Files/Sample History"), historyFile(2, 2, 6));
+    LoadLeagueHistory();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].title, QStringLiteral("File Error"));
+    EXPECT_TRUE(fake.messages[0].text.contains(app.file(QStringLiteral("Leagues/History Files/Sample History"))));
+    EXPECT_EQ(League.Teams[0].History.OffPlayFP[0][0], 7);
+    EXPECT_EQ(League.Teams[0].History.SeasonFP, 7);
+}

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+
+#include "core/Model.h"
+#include "core/StartUp.h"
+#include "core/frmKVR.h"
+#include "core/frmSplash.h"
+#include "core/gui/ProgramStart.h"
+#include "core/gui/WindowHelpers.h"
+#include "support/FakeScreen.h"
+#include "support/TempAppDir.h"
+#include "support/TempSettings.h"
+
+namespace {
+// Runs the program's start in a folder, as if the program were started
+// there, and closes the main window afterwards.
+class StartIn {
+public:
+    explicit StartIn(const QString& dir) : saved_(QDir::currentPath()) {
+        QDir::setCurrent(dir);
+        window = Main();
+    }
+    ~StartIn() {
+        closeMain();
+        QDir::setCurrent(saved_);
+    }
+    void closeMain() {
+        if (window) window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QPointer<frmKVR> window;
+
+private:
+    QString saved_;
+};
+
+QStringList tree(const QString& root) {
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) out << QDir(root).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+bool splashShowing() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmSplash*>(w) && w->isVisible()) return true;
+    return false;
+}
+}  // namespace
+
+TEST(StartUp, FirstStartInAnEmptyDirectory) {
+    TempAppDir app(false);
+    TempSettings store;
+    FakeScreen fake;
+    StartIn run(app.path());
+    ASSERT_TRUE(run.window);
+
+    EXPECT_EQ(QDir(AppDir).canonicalPath(), QDir(app.path()).canonicalPath());
+    EXPECT_EQ(tree(app.path()),
+              (QStringList{"Data Files", "Data Format", "Leagues", "Leagues/History Files", "Leagues/Player Files",
+                           "Leagues/Rosters", "Leagues/Setup", "Receive Files", "Scoring", "Send Files"}));
+    EXPECT_EQ(DefaultLeague, QStringLiteral("Sample"));
+    EXPECT_EQ(ReportFontName[0].toString(), QStringLiteral("Arial"));
+    EXPECT_FALSE(store.exists());  // start-up only reads the store
+
+    frmKVR* w = run.window;
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(splashShowing());
+    EXPECT_EQ(mainChildArea(), w->MDIArea);
+    EXPECT_TRUE(w->mnuSaveSettings->isChecked());
+    EXPECT_TRUE(w->StatusPanel->text().isEmpty());  // no league loaded
+    EXPECT_EQ(w->backColor(), -2147483633);
+
+    // 5 twips from the corner, 10 twips smaller than the screen
+    const QRect screenPx = w->QWidget::screen()->geometry();
+    const MainWindowSettings placed = w->currentSettings();
+    EXPECT_EQ(placed.top, 5);
+    EXPECT_EQ(placed.left, 5);
+    EXPECT_NEAR(placed.width, screenPx.width() * 1440.0 / w->QWidget::screen()->logicalDotsPerInchX() - 10, 1e-6);
+    EXPECT_NEAR(placed.height, screenPx.height() * 1440.0 / w->QWidget::screen()->logicalDotsPerInchY() - 10, 1e-6);
+    EXPECT_EQ(w->width(), twipsToPixelsX(placed.width));
+    EXPECT_EQ(w->pos(), QPoint(twipsToPixelsX(5), twipsToPixelsY(5)));
+}
+
+TEST(StartUp, SecondStartCreatesNothingAgain) {
+    TempAppDir app(false);
+    TempSettings store;
+    FakeScreen fake;
+    { StartIn first(app.path()); }
+    app.write(QStringLiteral("Leagues/Setup/Sample"), "kept");
+    const QStringList before = tree(app.path());
+    {
+        StartIn second(app.path());
+        ASSERT_TRUE(second.window);
+        EXPECT_TRUE(second.window->mnuSaveSettings->isChecked());
+    }
+    EXPECT_EQ(tree(app.path()), before);
+    EXPECT_EQ(app.read(QStringLiteral("Leagues/Setup/Sample")), QByteArray("kept"));
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST(StartUp, WorkingDirectoriesParentsFirst) {
+    const QStringList dirs = workingDirectories();
+    EXPECT_EQ(dirs, (QStringList{"\\Send Files", "\\Receive Files", "\\Data Files", "\\Data Format", "\\Leagues",
+                                 "\\Scoring", "\\Leagues\\History Files", "\\Leagues\\Player Files",
+                                 "\\Leagues\\Rosters", "\\Leagues\\Setup"}));
+    EXPECT_EQ(programVersion(), QStringLiteral("3.10.1007"));
+}
+
+TEST(StartUp, ClosingSavesOnlyWithTheCheckMark) {
+    TempAppDir app(false);
+    TempSettings store;
+    FakeScreen fake;
+    {
+        StartIn run(app.path());
+        run.window->mnuSaveSettings->trigger();  // mark off
+        DefaultLeague = QStringLiteral("Changed");
+        run.closeMain();
+        EXPECT_FALSE(run.window);
+    }
+    EXPECT_FALSE(store.exists());  // the store is not touched
+
+    {
+        StartIn run(app.path());
+        EXPECT_TRUE(run.window->mnuSaveSettings->isChecked());  // back on at the next start
+        DefaultLeague = QStringLiteral("Hockey");
+        auto* report = new QWidget;
+        QPointer<QWidget> child = report;
+        ShowChildWindow(report);
+        run.closeMain();
+        EXPECT_FALSE(child);  // the child window closed with the main window
+    }
+    ASSERT_TRUE(store.exists());
+    std::unique_ptr<QSettings> s(store.open());
+    EXPECT_EQ(s->value(QStringLiteral("Settings/DefaultLeague")).toString(), QStringLiteral("Hockey"));
+    s->beginGroup(QStringLiteral("Reports"));
+    EXPECT_EQ(s->childKeys().size(), 63);
+    s->endGroup();
+    s->beginGroup(QStringLiteral("Settings"));
+    EXPECT_EQ(s->childKeys().size(), 12);
+    s->endGroup();
+    EXPECT_EQ(s->value(QStringLiteral("Settings/Top")).toString(), QStringLiteral("5"));  // not moved: as stored
+}
+
+TEST(StartUp, RestoreSettingsPutsTheWindowBack) {
+    TempAppDir app(false);
+    TempSettings store;
+    FakeScreen fake;
+    {
+        std::unique_ptr<QSettings> s(store.open());
+        s->setValue(QStringLiteral("Settings/Top"), QStringLiteral("600"));
+        s->setValue(QStringLiteral("Settings/Left"), QStringLiteral("900"));
+        s->setValue(QStringLiteral("Settings/Width"), QStringLiteral("6000"));
+        s->setValue(QStringLiteral("Settings/Height"), QStringLiteral("4500"));
+        s->setValue(QStringLiteral("Settings/Color"), QStringLiteral("16711680"));  // blue
+        s->setValue(QStringLiteral("Settings/TextEditor"), QStringLiteral("/usr/bin/vi"));
+    }
+    StartIn run(app.path());
+    frmKVR* w = run.window;
+    const QRect stored(twipsToPixelsX(900), twipsToPixelsY(600), twipsToPixelsX(6000), twipsToPixelsY(4500));
+    EXPECT_EQ(QRect(w->pos(), w->size()), stored);
+    EXPECT_EQ(w->MDIArea->background().color(), QColor(0, 0, 255));
+
+    w->move(stored.topLeft() + QPoint(37, 21));
+    w->resize(stored.size() + QSize(50, 40));
+    w->setBackColor(255);
+    TextEditor = QStringLiteral("/changed");
+    w->mnuRestoreSettings->trigger();
+    EXPECT_EQ(QRect(w->pos(), w->size()), stored);
+    EXPECT_EQ(w->backColor(), 16711680);
+    EXPECT_EQ(TextEditor, QStringLiteral("/usr/bin/vi"));
+}
