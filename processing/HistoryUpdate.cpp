@@ -88,6 +88,8 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
     if (W < 1 || W > kMaxSeasonWeeks) return false;
     const int weeks = League.NumWeeks;
     const int teams = NumTeams;
+    if (League.Teams.size() < static_cast<size_t>(teams) + 1) League.Teams.resize(static_cast<size_t>(teams) + 1);
+    if (PlayerCount.size() < static_cast<size_t>(teams) + 1) PlayerCount.resize(static_cast<size_t>(teams) + 1, 0);
 
     // The three files must exist, checked in this order.
     const QString weekPath = playerFilePath(weekPeriodText(W));
@@ -104,7 +106,7 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
     screen().status(QStringLiteral("Loading Team Rosters..."));
     ProcessEvents(1);
     int maximum = 1;
-    for (int t = 0; t < teams && t < static_cast<int>(PlayerCount.size()); ++t) maximum += PlayerCount[t];
+    for (int t = 0; t < teams; ++t) maximum += PlayerCount[static_cast<size_t>(t)];
     if (progress.start) progress.start(maximum);
     screen().status(QStringLiteral("Updating League History Files for Week ") + QString::number(W) +
                     QStringLiteral("..."));
@@ -217,7 +219,20 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
         const RosterTeam& team = (*roster)[static_cast<size_t>(t)];
         PlayerCount[static_cast<size_t>(t)] = team.count;
         TeamRecord& model = League.Teams[static_cast<size_t>(t)];
-        for (int j = 0; j < team.count; ++j) model.Players[static_cast<size_t>(j)] = team.players[static_cast<size_t>(j)];
+        // slots past the count and weeks past the season keep what they held
+        for (int j = 0; j < team.count; ++j) {
+            RosterSlot& s = model.Players[static_cast<size_t>(j)];
+            const RosterSlot& n = team.players[static_cast<size_t>(j)];
+            s.Name = n.Name;
+            s.ID = n.ID;
+            s.Position = n.Position;
+            s.ProTeam = n.ProTeam;
+            for (int k = 0; k < weeks; ++k) {
+                s.RecNo[k] = n.RecNo[k];
+                s.Status[k] = n.Status[k];
+                s.FP[k] = n.FP[k];
+            }
+        }
         const TeamHistory& h = (*history)[static_cast<size_t>(t)];
         model.History.OffPlayFP = h.OffPlayFP;
         model.History.DefPlayFP = h.DefPlayFP;
