@@ -356,3 +356,121 @@ TEST(HistoryUpdate, PercentText) {
     EXPECT_EQ(progressPercentText(10, 10), "100%");
     EXPECT_EQ(progressPercentText(14, 10), "100%"); // more slots than counted
 }
+
+// ---- the dialog ---------------------------------------------------------------
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+#include "processing/frmPlayerFile.h"
+
+namespace {
+
+template <class T>
+T* control(QWidget& w, const char* name) {
+    T* c = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// A screen that lets the test act while the update lets events run.
+struct ActingScreen : FakeScreen {
+    std::function<void()> onEvents;
+    void processEvents() override {
+        FakeScreen::processEvents();
+        if (onEvents) onEvents();
+    }
+};
+
+void writeSmallLeague(const UpdateLeague& league) {
+    for (int n = 1; n <= 3; ++n) league.writeWeek(n, {rec("7", "QB", n, 0, 1)});
+    RosterSlot a = slot("A", 7, "QB", 1);
+    league.writeRoster({team({a}), team({})});
+    league.writeHistory(std::vector<TeamHistory>(2));
+}
+
+}  // namespace
+
+TEST(frmPlayerFile, SliderAndWeekLabel) {
+    UpdateLeague league;
+    frmPlayerFile dlg;
+    EXPECT_EQ(dlg.windowTitle(), "Update League History Files");
+    EXPECT_EQ(control<QLabel>(dlg, "lblLeagueName")->text(), "Test League");
+    EXPECT_EQ(control<QLabel>(dlg, "lblLeagueID")->text(), "TST");
+    auto* slider = control<QSlider>(dlg, "Slider1");
+    auto* week = control<QLabel>(dlg, "lblSelWeek");
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 2);
+    EXPECT_EQ(week->text(), "1");
+    const int width = qRound(slider->width() / 3.0);
+    EXPECT_EQ(week->width(), width);
+    EXPECT_EQ(week->x(), slider->x());
+    slider->setValue(2);
+    EXPECT_EQ(week->text(), "3");
+    EXPECT_EQ(week->x(), slider->x() + 2 * width);
+    slider->setValue(0);
+    EXPECT_EQ(week->text(), "1");
+    EXPECT_EQ(week->x(), slider->x());
+    for (const char* name : {"ProgressBar1", "lblPct", "cmdInitialize", "cmdUpdate(0)", "cmdUpdate(1)", "Image1"})
+        EXPECT_NE(dlg.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST(frmPlayerFile, SliderEndsUpdateTheFirstAndLastWeek) {
+    UpdateLeague league;
+    writeSmallLeague(league);
+    frmPlayerFile dlg;
+    auto* slider = control<QSlider>(dlg, "Slider1");
+    slider->setValue(slider->maximum());
+    control<QPushButton>(dlg, "cmdUpdate(0)")->click();
+    EXPECT_EQ(league.fake.lastStatus(), "History File Update for Week 3 Successful!");
+    EXPECT_EQ(league.readHistory()[0].OffPlayFP[2][0], 3 * 6);   // week 3's record has 3 of play 1
+    slider->setValue(0);
+    control<QPushButton>(dlg, "cmdUpdate(0)")->click();
+    EXPECT_EQ(league.fake.lastStatus(), "History File Update for Week 1 Successful!");
+    EXPECT_EQ(league.readHistory()[0].OffPlayFP[0][0], 6);
+    EXPECT_EQ(control<QProgressBar>(dlg, "ProgressBar1")->value(), 0);
+    EXPECT_TRUE(control<QLabel>(dlg, "lblPct")->text().isEmpty());
+}
+
+TEST(frmPlayerFile, ClicksDuringAnUpdateStartAndCloseNothing) {
+    UpdateLeague league;
+    writeSmallLeague(league);
+    ActingScreen acting;
+    frmPlayerFile dlg;
+    dlg.show();
+    QStringList pctSeen;
+    acting.onEvents = [&] {
+        EXPECT_TRUE(dlg.isRunning());
+        pctSeen << control<QLabel>(dlg, "lblPct")->text();
+        control<QPushButton>(dlg, "cmdUpdate(1)")->click();
+        control<QPushButton>(dlg, "cmdUpdate(0)")->click();
+        control<QPushButton>(dlg, "cmdInitialize")->click();
+        dlg.close();
+    };
+    control<QPushButton>(dlg, "cmdUpdate(0)")->click();
+    acting.onEvents = nullptr;
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(dlg.isRunning());
+    EXPECT_EQ(acting.statuses.count("Loading Team Rosters..."), 1);
+    EXPECT_TRUE(acting.messages.empty());   // no Initialize question
+    EXPECT_EQ(acting.lastStatus(), "History File Update for Week 1 Successful!");
+    // maximum 1 + 0 slots counted in the model: the one slot fills the bar
+    EXPECT_TRUE(pctSeen.contains("100%"));
+    dlg.close();
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(frmPlayerFile, InitializeAndExit) {
+    UpdateLeague league;
+    writeSmallLeague(league);
+    frmPlayerFile dlg;
+    dlg.show();
+    league.fake.answers.push_back(Answer::Ok);
+    control<QPushButton>(dlg, "cmdInitialize")->click();
+    EXPECT_EQ(league.history().count("0\r\n"), 2 * 3 * 42);
+    control<QPushButton>(dlg, "cmdUpdate(1)")->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(league.fake.lastStatus(), "Test League");
+}
