@@ -32,6 +32,8 @@
 #include "core/gui/ProgramIcon.h"
 #include "core/gui/SharedPrinter.h"
 #include "core/gui/WindowHelpers.h"
+#include "processing/frmDataImport.h"
+#include "processing/frmPlayerFile.h"
 
 namespace {
 QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
@@ -414,9 +416,15 @@ void frmKVR::mnuSetup_Click() {}        // showEditor("Loading League Setup...",
 void frmKVR::mnuScoring_Click() {}      // showEditor("Loading League Scoring File...", ...frmScoring)
 void frmKVR::mnuDataFormat_Click() {}   // showEditor("Loading Data File Format...", ...frmDataFormat)
 void frmKVR::mnuDownload_Click() {}     // ShowFormCentered(new frmDownload, 1)
-void frmKVR::mnuImport_Click() {}       // ShowFormCentered(new frmDataImport, 1)
+void frmKVR::mnuImport_Click() {
+    frmDataImport dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 void frmKVR::mnuRosters_Click() {}      // status "Loading team rosters...", busy, ShowFormCentered(frmRosters, 0)
-void frmKVR::mnuPlayerFiles_Click() {}  // ShowFormCentered(new frmPlayerFile, 1)
+void frmKVR::mnuPlayerFiles_Click() {
+    frmPlayerFile dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 void frmKVR::mnuEditData_Click() {}     // the text editor in the league's data folder
 void frmKVR::mnuExit_Click() { close(); }
 

@@ -1,0 +1,295 @@
+// Weekly processing benchmarks, run by hand:
+//   build/WeeklyBench [--benchmark_min_time=1s]
+//
+// (a) The import of a statistics file set of 32,000 lines against an awk
+//     program that cuts the same fields from the same files and writes them
+//     out; the ratio import / awk should stay at or below 1.
+// (b) The history update of 15 teams with 100 slots each against week files
+//     of 8,000 and 32,000 records; its cost should grow with slots plus
+//     records (ratio 32,000 / 8,000 at most 5), the larger under 100 ms.
+//
+// Inputs come from a small deterministic generator below, in the column
+// layout of the Sample league's statistics files.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/LeagueFiles.h"
+#include "core/Model.h"
+#include "processing/DataImport.h"
+#include "processing/HistoryUpdate.h"
+#include "processing/PlayerFiles.h"
+
+namespace {
+
+// ---- deterministic inputs -------------------------------------------------------
+
+struct Lcg {
+    uint64_t s;
+    explicit Lcg(uint64_t seed) : s(seed) {}
+    uint32_t next() {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<uint32_t>(s >> 33);
+    }
+    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
+};
+
+const char* kOffPos[] = {"C", "1B", "2B", "3B", "SS", "OF", "LF", "CF", "RF", "DH"};
+const char* kDefPos[] = {"SP", "RP", "CL"};
+const char* kTeams[] = {"HB", "LK", "MW", "PNX", "QRY", "RVN", "SLT", "TMB", "VLE", "WDG", "YRK", "ZEF"};
+const char* kFirst[] = {"Alder", "Bram", "Cosmo", "Dace", "Elric", "Fenn", "Gage", "Hollis", "Ivo", "Jory"};
+const char* kLast[] = {"Ashford", "Bramwick", "Coldmore", "Dunley", "Elmton", "Fairby", "Goldfield", "Hartstead"};
+
+std::string fixed(const std::string& s, size_t w) {
+    std::string r = s.substr(0, w);
+    r.resize(w, ' ');
+    return r;
+}
+std::string right(const std::string& s, size_t w) { return s.size() >= w ? s : std::string(w - s.size(), ' ') + s; }
+
+std::string lineStart(Lcg& g, int id, const char* pos, int games) {
+    const std::string name = std::string(kLast[g.below(8)]) + ", " + kFirst[g.below(10)];
+    return fixed(name, 20) + " " + fixed(std::to_string(id), 5) + " " + fixed(pos, 4) + " " +
+           fixed(kTeams[g.below(12)], 4) + " " + right(std::to_string(games), 3) + " ";
+}
+
+// Two header lines, then `lines` lines of offense or pitching.
+QByteArray statisticsFile(bool offense, int lines, uint64_t seed) {
+    Lcg g(seed);
+    std::string out = offense ? "Benchmark Statistics - Offense\r\nPlayer header\r\n"
+                              : "Benchmark Statistics - Pitching\r\nPlayer header\r\n";
+    for (int i = 0; i < lines; ++i) {
+        const int id = 1 + (i * 7919 + (offense ? 0 : 5000)) % 10000;
+        std::string l = lineStart(g, id, offense ? kOffPos[g.below(10)] : kDefPos[g.below(3)], 1 + g.below(7));
+        if (offense) {
+            for (int c = 0; c < 11; ++c) l += right(std::to_string(g.below(6)), 4);
+        } else {
+            l += right(std::to_string(g.below(20)) + "." + std::to_string(g.below(3)), 6);
+            for (int c = 0; c < 7; ++c) l += right(std::to_string(g.below(9)), 4);
+        }
+        out += l + "\r\n";
+    }
+    return QByteArray::fromStdString(out);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+void setPosition(PositionRecord& p, const char* code, const char* map) {
+    p.Code = QString::fromLatin1(code);
+    p.MapCode = QString::fromLatin1(map);
+}
+
+// The Sample league's positions, team codes, scoring and layouts.
+void benchLeague(const QString& appDir, int teams, int weeks) {
+    resetModel();
+    AppDir = appDir;
+    for (const char* sub : {"Data Files/Bench", "Leagues/History Files", "Leagues/Player Files", "Leagues/Rosters"})
+        QDir(appDir).mkpath(QString::fromLatin1(sub));
+    League.LeagueName = QStringLiteral("Bench League");
+    League.LeagueID = QStringLiteral("Bench");
+    League.DataDirectory = QStringLiteral("Bench");
+    League.NumWeeks = static_cast<int16_t>(weeks);
+    NumTeams = static_cast<int16_t>(teams);
+    resetTeams(NumTeams);
+    const char* off[][2] = {{"C", "C"},   {"1B", "1B"}, {"2B", "2B"}, {"3B", "3B"}, {"SS", "SS"},
+                            {"OF", "OF"}, {"LF", "OF"}, {"CF", "OF"}, {"RF", "OF"}, {"DH", "DH"}};
+    for (int k = 0; k < 10; ++k) setPosition(League.OffPositions[k], off[k][0], off[k][1]);
+    setPosition(League.DefPositions[0], "SP", "SP");
+    setPosition(League.DefPositions[1], "RP", "RP");
+    setPosition(League.DefPositions[2], "CL", "RP");
+    League.UseTeamCodeConversion = true;
+    League.TeamCodes[0] = {QStringLiteral("HB"), QStringLiteral("HBR"), QString()};
+    League.TeamCodes[1] = {QStringLiteral("LK"), QStringLiteral("LKS"), QString()};
+    League.TeamCodes[2] = {QStringLiteral("MW"), QStringLiteral("MRW"), QString()};
+    const float offValues[] = {1, 2, 3, 4, 1, 1, 1, 2, -0.5f, -1};
+    const float defValues[] = {1, 5, -3, 5, 1, -1, -0.5f, -0.5f};
+    for (int p = 0; p < 10; ++p) ScoringRules.OffPlays[p].Value = offValues[p];
+    for (int p = 0; p < 8; ++p) ScoringRules.DefPlays[p].Value = defValues[p];
+    ScoringRules.DefPlays[0].Code = QStringLiteral("IP");
+    ScoringRules.InningsPitchedRule = true;
+    ScoringRules.OffBenchFactor = 0.5f;
+    ScoringRules.DefBenchFactor = 0.5f;
+    auto head = [](FileLayout& l) {
+        l.PlayerName = {1, 20, 0};
+        l.PlayerID = {22, 5, 0};
+        l.Position = {28, 4, 0};
+        l.ProTeam = {33, 4, 0};
+        l.Units = {38, 3, 0};
+    };
+    FileLayout offLayout, defLayout;
+    head(offLayout);
+    head(defLayout);
+    const int16_t offPlay[] = {1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10};
+    for (int c = 0; c < 11; ++c) offLayout.Plays[c] = {static_cast<int16_t>(42 + 4 * c), 4, offPlay[c]};
+    defLayout.Plays[0] = {42, 6, 1};
+    for (int c = 1; c < 8; ++c) defLayout.Plays[c] = {static_cast<int16_t>(48 + 4 * (c - 1)), 4, static_cast<int16_t>(c + 1)};
+    DataFormat.WeeklyOff1 = offLayout;
+    DataFormat.WeeklyDef1 = defLayout;
+    DataFormat.HeaderLines = 2;
+    DataFormat.PositionMethod = 0;
+}
+
+// ---- (a) import against awk -------------------------------------------------------
+
+struct ImportInputs {
+    QTemporaryDir dir;
+    QString off, def, awkProgram, awkOut;
+    ImportInputs() {
+        benchLeague(dir.path(), 1, 16);
+        off = dir.path() + "/Data Files/Bench/wk1off.txt";
+        def = dir.path() + "/Data Files/Bench/wk1def.txt";
+        writeFile(off, statisticsFile(true, 16000, 11));
+        writeFile(def, statisticsFile(false, 16000, 12));
+        // The same fields the import cuts: name, ID, position, team, units and
+        // the play columns of each file's layout.
+        awkProgram = dir.path() + "/cut.awk";
+        writeFile(awkProgram,
+                  "FNR > 2 {\n"
+                  "  s = substr($0, 1, 20) \"|\" substr($0, 22, 5) \"|\" substr($0, 28, 4) \"|\" substr($0, 33, 4)"
+                  " \"|\" substr($0, 38, 3)\n"
+                  "  if (FILENAME ~ /off/) { for (c = 0; c < 11; c++) s = s \"|\" substr($0, 42 + 4 * c, 4) }\n"
+                  "  else { s = s \"|\" substr($0, 42, 6); for (c = 1; c < 8; c++) s = s \"|\" substr($0, 48 + 4 * (c - 1), 4) }\n"
+                  "  print s\n"
+                  "}\n");
+        awkOut = dir.path() + "/cut.out";
+    }
+};
+
+ImportInputs* g_import = nullptr;
+
+ImportInputs& importInputs() {
+    if (!g_import) g_import = new ImportInputs;
+    benchLeague(g_import->dir.path(), 1, 16);
+    return *g_import;
+}
+
+void BM_Import32000Lines(benchmark::State& state) {
+    ImportInputs& in = importInputs();
+    ImportRequest req;
+    req.type = ImportFileType::Weekly;
+    req.weekItem = 0;
+    req.files = {in.off, in.def};
+    for (auto _ : state) {
+        const ImportOutcome o = RunDataImport(req);   // the silent screen answers the overwrite question with OK
+        if (!o.completed || o.recordsWritten != 32000) state.SkipWithError("import failed");
+    }
+}
+
+void BM_AwkCut32000Lines(benchmark::State& state) {
+    ImportInputs& in = importInputs();
+    const std::string awk = QFile::exists("/usr/bin/mawk") ? "/usr/bin/mawk" : "awk";
+    const std::string cmd = awk + " -f '" + in.awkProgram.toStdString() + "' '" + in.off.toStdString() + "' '" +
+                            in.def.toStdString() + "' > '" + in.awkOut.toStdString() + "'";
+    for (auto _ : state) {
+        if (std::system(cmd.c_str()) != 0) state.SkipWithError("awk failed");
+    }
+}
+
+// ---- (b) history update -------------------------------------------------------------
+
+struct UpdateInputs {
+    QTemporaryDir dir;
+    QByteArray roster, history;
+    std::map<int, QByteArray> weekFiles;
+    UpdateInputs() {
+        benchLeague(dir.path(), 15, 16);
+        Lcg g(99);
+        std::vector<RosterTeam> teams(15);
+        for (auto& t : teams) {
+            t.count = 100;
+            for (int j = 0; j < 100; ++j) {
+                RosterSlot& s = t.players[j];
+                s.Name = QStringLiteral("Player %1").arg(g.below(100000));
+                s.ID = static_cast<int16_t>(1 + g.below(10000));
+                s.Position = j % 3 == 2 ? kDefPos[g.below(2)] : kOffPos[g.below(6)];
+                s.ProTeam = kTeams[g.below(12)];
+                for (int w = 0; w < 16; ++w) s.Status[w] = static_cast<int16_t>(g.below(5) == 0 ? 0 : 1);
+            }
+        }
+        roster = formatRosterFile(teams, 16);
+        history = formatHistoryFile(std::vector<TeamHistory>(15), 16);
+        for (int records : {8000, 32000}) {
+            Lcg r(static_cast<uint64_t>(records));
+            std::vector<PlayerRecord> recs(static_cast<size_t>(records));
+            for (auto& p : recs) {
+                p.Name = "Benchmark Player";
+                p.ID = QString::number(1 + r.below(10000));
+                p.Position = r.below(3) == 0 ? kDefPos[r.below(3)] : kOffPos[r.below(10)];
+                for (int k = 0; k < 10; ++k) p.Stats[k] = static_cast<float>(r.below(5));
+                p.Units = static_cast<int16_t>(1 + r.below(6));
+            }
+            weekFiles[records] = encodePlayerRecords(recs);
+        }
+    }
+};
+
+UpdateInputs* g_update = nullptr;
+
+void BM_HistoryUpdate(benchmark::State& state) {
+    if (!g_update) g_update = new UpdateInputs;
+    UpdateInputs& in = *g_update;
+    benchLeague(in.dir.path(), 15, 16);
+    const int records = static_cast<int>(state.range(0));
+    writeFile(playerFilePath(weekPeriodText(1)), in.weekFiles[records]);
+    writeFile(rosterFilePath(), in.roster);
+    writeFile(historyFilePath(), in.history);
+    for (auto _ : state) {
+        if (!RunHistoryUpdate(1)) state.SkipWithError("update failed");
+    }
+}
+
+BENCHMARK(BM_Import32000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AwkCut32000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryUpdate)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+// Keeps the mean real time of each run for the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs)
+            if (r.iterations > 0) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto get = [&](const char* name) {
+        const auto it = reporter.ms.find(name);
+        return it == reporter.ms.end() ? -1.0 : it->second;
+    };
+    const double imp = get("BM_Import32000Lines"), awk = get("BM_AwkCut32000Lines");
+    const double u8 = get("BM_HistoryUpdate/8000"), u32 = get("BM_HistoryUpdate/32000");
+    if (imp > 0 && awk > 0)
+        std::printf("import %.2f ms, awk cut %.2f ms: ratio import/awk %.2f (goal at most 1.0)\n", imp, awk, imp / awk);
+    if (u8 > 0 && u32 > 0)
+        std::printf("update 8,000 records %.2f ms, 32,000 records %.2f ms: ratio %.2f (goal at most 5; 32,000 under 100 ms)\n",
+                    u8, u32, u32 / u8);
+    benchmark::Shutdown();
+    delete g_import;
+    delete g_update;
+    return 0;
+}

@@ -1,0 +1,266 @@
+#include "processing/HistoryUpdate.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include <QFile>
+
+#include "core/AtomicSave.h"
+#include "core/LeagueFiles.h"
+#include "core/LeagueText.h"
+#include "core/Model.h"
+#include "core/Numbers.h"
+#include "core/Paths.h"
+#include "core/Points.h"
+#include "core/Screen.h"
+#include "processing/PlayerFiles.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kUpdateError = QStringLiteral("Update Error");
+
+std::optional<QByteArray> readWhole(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray b = f.readAll();
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    return b;
+}
+
+void missing(const QString& path) {
+    showMessage(QStringLiteral("Tallyforge cannot locate") + kCrLf +
+                    QStringLiteral("the following file necessary for update: ") + kCrLf + kCrLf + path + kCrLf + kCrLf,
+                kUpdateError, Icon::Exclamation, Buttons::Ok);
+}
+
+void unreadable(const QString& path, const QString& why) {
+    screen().status(League.LeagueName);
+    showMessage(QStringLiteral("Tallyforge cannot read") + kCrLf +
+                    QStringLiteral("the following file necessary for update: ") + kCrLf + kCrLf + path + kCrLf +
+                    kCrLf + why + kCrLf + kCrLf + QStringLiteral("No file was changed."),
+                kUpdateError, Icon::Exclamation, Buttons::Ok);
+}
+
+void unwritable(const QString& path, const QString& why) {
+    screen().status(League.LeagueName);
+    showMessage(QStringLiteral("Tallyforge cannot write") + kCrLf + kCrLf + path + kCrLf + kCrLf + why + kCrLf +
+                    kCrLf + QStringLiteral("No file was changed."),
+                kUpdateError, Icon::Exclamation, Buttons::Ok);
+}
+
+QByteArray trimmedBlanks(const QByteArray& b) {
+    int s = 0, e = static_cast<int>(b.size());
+    while (s < e && b[s] == ' ') ++s;
+    while (e > s && b[e - 1] == ' ') --e;
+    return b.mid(s, e - s);
+}
+
+// The trimmed codes of the position rows 0..19 that have one. A blank row
+// matches nothing: otherwise a slot with a blank position would match the
+// unused rows of both tables and count twice.
+std::vector<QByteArray> usedCodes(const std::array<PositionRecord, kPositions>& rows) {
+    std::vector<QByteArray> codes;
+    for (int k = 0; k < kUsedPositions; ++k) {
+        const QByteArray c = trimmedBlanks(rows[k].Code.bytes());
+        if (!c.isEmpty()) codes.push_back(c);
+    }
+    return codes;
+}
+
+bool standsIn(const QByteArray& position, const std::vector<QByteArray>& codes) {
+    for (const auto& c : codes)
+        if (c == position) return true;
+    return false;
+}
+
+}  // namespace
+
+QString progressPercentText(int value, int maximum) {
+    double pct = maximum > 0 ? static_cast<double>(value) / maximum * 100.0 : 0.0;
+    if (pct > 100.0) pct = 100.0;
+    if (pct < 0.0) pct = 0.0;
+    return QString::number(static_cast<long long>(std::floor(pct + 0.5))) + QLatin1Char('%');
+}
+
+bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
+    if (W < 1 || W > kMaxSeasonWeeks) return false;
+    const int weeks = League.NumWeeks;
+    const int teams = NumTeams;
+    if (League.Teams.size() < static_cast<size_t>(teams) + 1) League.Teams.resize(static_cast<size_t>(teams) + 1);
+    if (PlayerCount.size() < static_cast<size_t>(teams) + 1) PlayerCount.resize(static_cast<size_t>(teams) + 1, 0);
+
+    // The three files must exist, checked in this order.
+    const QString weekPath = playerFilePath(weekPeriodText(W));
+    const QString rosterPath = rosterFilePath();
+    const QString historyPath = historyFilePath();
+    for (const QString& p : {weekPath, rosterPath, historyPath}) {
+        if (!FileExists(p)) {
+            missing(p);
+            return false;
+        }
+    }
+
+    BusyScope busy;
+    screen().status(QStringLiteral("Loading Team Rosters..."));
+    ProcessEvents(1);
+    int maximum = 1;
+    for (int t = 0; t < teams; ++t) maximum += PlayerCount[static_cast<size_t>(t)];
+    if (progress.start) progress.start(maximum);
+    screen().status(QStringLiteral("Updating League History Files for Week ") + QString::number(W) +
+                    QStringLiteral("..."));
+    ProcessEvents(1);
+
+    // Everything is read into copies before anything is written.
+    const auto records = readPlayerFile(weekPath);
+    if (!records) {
+        unreadable(weekPath, QStringLiteral("The file cannot be opened."));
+        return false;
+    }
+    const auto rosterBytes = readWhole(rosterPath);
+    const auto historyBytes = readWhole(historyPath);
+    if (!rosterBytes) {
+        unreadable(rosterPath, QStringLiteral("The file cannot be opened."));
+        return false;
+    }
+    if (!historyBytes) {
+        unreadable(historyPath, QStringLiteral("The file cannot be opened."));
+        return false;
+    }
+    QString why;
+    auto roster = parseRosterFile(*rosterBytes, teams, weeks, &why);
+    if (!roster) {
+        unreadable(rosterPath, why);
+        return false;
+    }
+    auto history = parseHistoryFile(*historyBytes, teams, weeks, &why);
+    if (!history) {
+        unreadable(historyPath, why);
+        return false;
+    }
+
+    // The first record of each ID, by the ID's rounded value. Record numbers
+    // are kept in 16 bits, so the search ends at record 32767.
+    std::vector<int32_t> firstRecord(65536, 0);
+    const size_t searchable = std::min<size_t>(records->size(), 32767);
+    for (size_t i = 0; i < searchable; ++i) {
+        const auto id = toInt16((*records)[i].idValue());
+        if (!id) continue;
+        int32_t& slot = firstRecord[static_cast<size_t>(*id + 32768)];
+        if (slot == 0) slot = static_cast<int32_t>(i + 1);
+    }
+
+    const std::vector<QByteArray> offCodes = usedCodes(League.OffPositions);
+    const std::vector<QByteArray> defCodes = usedCodes(League.DefPositions);
+    const int w = W - 1;
+    const float offBench = ScoringRules.OffBenchFactor;
+    const float defBench = ScoringRules.DefBenchFactor;
+    int value = 0;
+
+    for (int t = 0; t < teams; ++t) {
+        TeamHistory& h = (*history)[static_cast<size_t>(t)];
+        for (int p = 0; p < kUsedPlays; ++p) {
+            h.OffPlayFP[w][p] = 0;
+            h.DefPlayFP[w][p] = 0;
+        }
+        h.OffUnits[w] = 0;
+        h.DefUnits[w] = 0;
+
+        RosterTeam& team = (*roster)[static_cast<size_t>(t)];
+        for (int j = 0; j < team.count; ++j) {
+            RosterSlot& slot = team.players[static_cast<size_t>(j)];
+            const int32_t r = slot.ID > 0 ? firstRecord[static_cast<size_t>(slot.ID + 32768)] : 0;
+            if (r > 0) {
+                const PlayerRecord& rec = (*records)[static_cast<size_t>(r - 1)];
+                slot.RecNo[w] = static_cast<int16_t>(r);
+                slot.FP[w] = ComputePlayerPoints(rec);
+                const int16_t status = slot.Status[w];
+                if (status == Active || status == Inactive) {
+                    const QByteArray position = trimmedBlanks(slot.Position.bytes());
+                    const bool off = standsIn(position, offCodes);
+                    const bool def = standsIn(position, defCodes);
+                    const bool active = status == Active;
+                    for (int p = 0; p < kUsedPlays; ++p) {
+                        const float points = ComputePlayPoints(rec, static_cast<int16_t>(p));
+                        if (off) h.OffPlayFP[w][p] = h.OffPlayFP[w][p] + (active ? points : points * offBench);
+                        if (def) h.DefPlayFP[w][p] = h.DefPlayFP[w][p] + (active ? points : points * defBench);
+                    }
+                    const float units = rec.Units;
+                    if (off) h.OffUnits[w] = h.OffUnits[w] + (active ? units : units * offBench);
+                    if (def) h.DefUnits[w] = h.DefUnits[w] + (active ? units : units * defBench);
+                }
+            }
+            ++value;
+            if (progress.step) progress.step(value, maximum);
+            ProcessEvents(1);
+        }
+    }
+
+    // Both files written whole; when the second cannot be written the first
+    // gets its old contents back, so the two never disagree.
+    const QByteArray newRoster = formatRosterFile(*roster, weeks);
+    const QByteArray newHistory = formatHistoryFile(*history, weeks);
+    if (!saveWholeFile(rosterPath, newRoster, &why)) {
+        unwritable(rosterPath, why);
+        return false;
+    }
+    if (!saveWholeFile(historyPath, newHistory, &why)) {
+        QString ignored;
+        saveWholeFile(rosterPath, *rosterBytes, &ignored);
+        unwritable(historyPath, why);
+        return false;
+    }
+    ++value;
+    if (progress.step) progress.step(value, maximum);
+
+    // The model takes the files' contents.
+    for (int t = 0; t < teams; ++t) {
+        const RosterTeam& team = (*roster)[static_cast<size_t>(t)];
+        PlayerCount[static_cast<size_t>(t)] = team.count;
+        TeamRecord& model = League.Teams[static_cast<size_t>(t)];
+        // slots past the count and weeks past the season keep what they held
+        for (int j = 0; j < team.count; ++j) {
+            RosterSlot& s = model.Players[static_cast<size_t>(j)];
+            const RosterSlot& n = team.players[static_cast<size_t>(j)];
+            s.Name = n.Name;
+            s.ID = n.ID;
+            s.Position = n.Position;
+            s.ProTeam = n.ProTeam;
+            for (int k = 0; k < weeks; ++k) {
+                s.RecNo[k] = n.RecNo[k];
+                s.Status[k] = n.Status[k];
+                s.FP[k] = n.FP[k];
+            }
+        }
+        const TeamHistory& h = (*history)[static_cast<size_t>(t)];
+        model.History.OffPlayFP = h.OffPlayFP;
+        model.History.DefPlayFP = h.DefPlayFP;
+        model.History.OffUnits = h.OffUnits;
+        model.History.DefUnits = h.DefUnits;
+    }
+    LoadLeagueHistory();
+    if (progress.finish) progress.finish();
+    screen().status(QStringLiteral("History File Update for Week ") + QString::number(W) +
+                    QStringLiteral(" Successful!"));
+    return true;
+}
+
+bool InitializeHistory() {
+    const Answer a = showMessage(QStringLiteral("Are you sure you want to initialize the League History File?") + kCrLf +
+                                     QStringLiteral("This will erase all league history records!"),
+                                 appTitle(), Icon::Exclamation, Buttons::OkCancel);
+    if (a != Answer::Ok) return false;
+    LeagueTextWriter out;
+    for (int t = 0; t < NumTeams; ++t)
+        for (int w = 0; w < League.NumWeeks; ++w)
+            for (int v = 0; v < 42; ++v) out.integer(0);
+    const QString path = historyFilePath();
+    QString why;
+    if (!out.save(path, &why)) {
+        showMessage(QStringLiteral("Tallyforge cannot write") + kCrLf + kCrLf + path + kCrLf + kCrLf + why,
+                    QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,476 @@
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/LeagueFiles.h"
+#include "core/Model.h"
+#include "processing/HistoryUpdate.h"
+#include "processing/PlayerFiles.h"
+#include "support/FakeScreen.h"
+#include "support/TempAppDir.h"
+
+namespace {
+
+constexpr int kW = 2;        // the week most tests update
+constexpr int kIdx = kW - 1;
+
+// League TST: two teams, three weeks. Offense QB, RB and XX; defense LB and
+// XX (XX stands in both tables). Offensive play values 6 and 0.5, defensive
+// 2 and 3; bench factors 0.5.
+struct UpdateLeague {
+    TempAppDir dir;
+    FakeScreen fake;
+
+    UpdateLeague() {
+        League.LeagueName = QStringLiteral("Test League");
+        League.LeagueID = QStringLiteral("TST");
+        League.NumWeeks = 3;
+        NumTeams = 2;
+        resetTeams(2);
+        League.OffPositions[0].Code = "QB";
+        League.OffPositions[1].Code = "RB";
+        League.OffPositions[2].Code = "XX";
+        League.DefPositions[0].Code = "LB";
+        League.DefPositions[1].Code = "XX";
+        for (auto* rows : {&League.OffPositions, &League.DefPositions})
+            for (auto& r : *rows) r.MapCode = r.Code;
+        ScoringRules.OffPlays[0].Value = 6;
+        ScoringRules.OffPlays[1].Value = 0.5f;
+        ScoringRules.DefPlays[0].Value = 2;
+        ScoringRules.DefPlays[1].Value = 3;
+        ScoringRules.OffBenchFactor = 0.5f;
+        ScoringRules.DefBenchFactor = 0.5f;
+    }
+
+    QString rosterPath() const { return dir.file("Leagues/Rosters/TST Roster"); }
+    QString historyPath() const { return dir.file("Leagues/History Files/TST History"); }
+    QString weekPath(int n) const { return dir.file("Leagues/Player Files/TST Week " + QString::number(n)); }
+    QByteArray roster() const { return dir.read("Leagues/Rosters/TST Roster"); }
+    QByteArray history() const { return dir.read("Leagues/History Files/TST History"); }
+
+    void writeRoster(const std::vector<RosterTeam>& teams, int weeks = 3) const {
+        dir.write("Leagues/Rosters/TST Roster", formatRosterFile(teams, weeks));
+    }
+    void writeHistory(const std::vector<TeamHistory>& teams, int weeks = 3) const {
+        dir.write("Leagues/History Files/TST History", formatHistoryFile(teams, weeks));
+    }
+    void writeWeek(int n, const std::vector<PlayerRecord>& records) const {
+        ASSERT_TRUE(writePlayerFile(weekPath(n), records));
+    }
+    std::vector<RosterTeam> readRoster() const { return parseRosterFile(roster(), 2, 3).value(); }
+    std::vector<TeamHistory> readHistory() const { return parseHistoryFile(history(), 2, 3).value(); }
+};
+
+RosterSlot slot(const char* name, int16_t id, const char* position, int16_t status) {
+    RosterSlot s;
+    s.Name = QString::fromLatin1(name);
+    s.ID = id;
+    s.Position = QString::fromLatin1(position);
+    s.ProTeam = "PRO";
+    for (int w = 0; w < 3; ++w) s.Status[w] = 1;
+    s.Status[kIdx] = status;
+    return s;
+}
+
+RosterTeam team(std::initializer_list<RosterSlot> members) {
+    RosterTeam t;
+    for (const auto& s : members) t.players[t.count++] = s;
+    return t;
+}
+
+PlayerRecord rec(const char* id, const char* position, float play1, float play2, int16_t units) {
+    PlayerRecord r;
+    r.Name = "P";
+    r.ID = QString::fromLatin1(id);
+    r.Position = QString::fromLatin1(position);
+    r.Stats[0] = play1;
+    r.Stats[1] = play2;
+    r.Units = units;
+    return r;
+}
+
+// The week-2 player file of the main case; record numbers in the comments.
+std::vector<PlayerRecord> weekTwoRecords() {
+    return {
+        rec("7", "QB", 2, 3, 2),    // 1: offense, 2 x 6 + 3 x 0.5 = 13.5
+        rec("8", "LB", 1, 1, 1),    // 2: defense, 2 + 3 = 5
+        rec("9", "QB", 1, 0, 4),    // 3: 6
+        rec("10", "QB", 1, 0, 1),   // 4: 6
+        rec("15", "QB", 1, 0, 1),   // 5: 6, the first record of ID 15
+        rec("15", "LB", 1, 0, 1),   // 6: 2, never used
+        rec("12", "QB", 1, 0, 3),   // 7: 6
+        rec("13", "QB", 1, 0, 1),   // 8: 6
+        rec("14", "QB", 1, 0, 1),   // 9: 6
+        rec("16", "LB", 2, 0, 5),   // 10: defensive values, 2 x 2 = 4
+    };
+}
+
+std::vector<RosterTeam> mainRoster() {
+    RosterSlot nobody = slot("Nobody", 0, "QB", 1);
+    RosterSlot gone = slot("Gone", 11, "QB", 1);   // not in the week file: keeps what an earlier update stored
+    gone.RecNo[kIdx] = 5;
+    gone.FP[kIdx] = 9.5f;
+    RosterSlot other = slot("Other week", 7, "QB", 1);
+    other.RecNo[0] = 3;
+    other.FP[0] = 1.25f;
+    return {
+        team({other, slot("B", 8, "LB", 1), slot("C", 9, "RB", 0), slot("D", 10, "QB", 2), nobody, gone,
+              slot("I", 16, "QB", 0)}),
+        team({slot("E", 15, "QB", 1), slot("F", 12, "XX", 1), slot("G", 13, "ZZ", 1), slot("H", 14, "", 1),
+              slot("Cut", 7, "QB", 3), slot("Traded", 8, "LB", 4)}),
+    };
+}
+
+std::vector<TeamHistory> mainHistory() {
+    std::vector<TeamHistory> h(2);
+    for (int p = 0; p < 20; ++p) {
+        h[0].OffPlayFP[kIdx][p] = 99;   // the week being rebuilt: zeroed first
+        h[0].DefPlayFP[kIdx][p] = 99;
+    }
+    h[0].OffUnits[kIdx] = 99;
+    h[0].DefUnits[kIdx] = 99;
+    h[1].DefPlayFP[kIdx][5] = 50;
+    h[0].OffPlayFP[0][0] = 10;          // other weeks stay
+    h[0].DefUnits[2] = 7;
+    return h;
+}
+
+}  // namespace
+
+TEST(HistoryUpdate, ScoresTheWeekForEveryRoster) {
+    UpdateLeague league;
+    league.writeWeek(kW, weekTwoRecords());
+    league.writeRoster(mainRoster());
+    league.writeHistory(mainHistory());
+    // the bar's maximum comes from the model's counts before any file is read
+    PlayerCount[0] = 3;
+    PlayerCount[1] = 6;
+    std::vector<int> starts, steps;
+    int finishes = 0;
+    UpdateProgress progress;
+    progress.start = [&](int maximum) { starts.push_back(maximum); };
+    progress.step = [&](int value, int) { steps.push_back(value); };
+    progress.finish = [&] { ++finishes; };
+
+    ASSERT_TRUE(RunHistoryUpdate(kW, progress));
+    EXPECT_TRUE(league.fake.messages.empty());
+    EXPECT_EQ(league.fake.statuses, QStringList({"Loading Team Rosters...", "Updating League History Files for Week 2...",
+                                                 "History File Update for Week 2 Successful!"}));
+    EXPECT_EQ(starts, std::vector<int>({1 + 3 + 6}));
+    std::vector<int> wantSteps;
+    for (int v = 1; v <= 13 + 1; ++v) wantSteps.push_back(v);   // 13 slots, then the write
+    EXPECT_EQ(steps, wantSteps);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(league.fake.busyDepth, 0);
+
+    // Record numbers and points, whatever the status.
+    struct Want { int team, slot; int16_t recNo; float fp; } wants[] = {
+        {0, 0, 1, 13.5f}, {0, 1, 2, 5}, {0, 2, 3, 6}, {0, 3, 4, 6}, {0, 4, 0, 0}, {0, 5, 5, 9.5f}, {0, 6, 10, 4},
+        {1, 0, 5, 6},     {1, 1, 7, 6}, {1, 2, 8, 6}, {1, 3, 9, 6}, {1, 4, 1, 13.5f}, {1, 5, 2, 5},
+    };
+    const auto roster = league.readRoster();
+    for (const auto& w : wants) {
+        const RosterSlot& s = roster[w.team].players[w.slot];
+        EXPECT_EQ(s.RecNo[kIdx], w.recNo) << w.team << "/" << w.slot;
+        EXPECT_EQ(s.FP[kIdx], w.fp) << w.team << "/" << w.slot;
+        const RosterSlot& m = League.Teams[w.team].Players[w.slot];
+        EXPECT_EQ(m.RecNo[kIdx], w.recNo) << "model " << w.team << "/" << w.slot;
+        EXPECT_EQ(m.FP[kIdx], w.fp) << "model " << w.team << "/" << w.slot;
+    }
+    EXPECT_EQ(roster[0].players[0].RecNo[0], 3);   // another week is untouched
+    EXPECT_EQ(roster[0].players[0].FP[0], 1.25f);
+    EXPECT_EQ(PlayerCount[0], 7);
+    EXPECT_EQ(PlayerCount[1], 6);
+
+    // Team 0: A active 12 + 1.5, C inactive 6 x 0.5 = 3 (units 4 x 0.5), I on
+    // the bench with a defensive record 4 x 0.5 = 2 on the offensive side
+    // (units 5 x 0.5); B active on defense 2 + 3; D on injured reserve adds
+    // nothing. Team 1: E 6; F in both tables 6 to each side with 3 units
+    // each; G in neither table and H with a blank position add nothing;
+    // the cut and the traded players add nothing.
+    const auto h = league.readHistory();
+    EXPECT_EQ(h[0].OffPlayFP[kIdx][0], 12 + 3 + 2);
+    EXPECT_EQ(h[0].OffPlayFP[kIdx][1], 1.5f);
+    EXPECT_EQ(h[0].DefPlayFP[kIdx][0], 2);
+    EXPECT_EQ(h[0].DefPlayFP[kIdx][1], 3);
+    EXPECT_EQ(h[0].OffUnits[kIdx], 2 + 2 + 2.5f);
+    EXPECT_EQ(h[0].DefUnits[kIdx], 1);
+    for (int p = 2; p < 20; ++p) EXPECT_EQ(h[0].OffPlayFP[kIdx][p] + h[0].DefPlayFP[kIdx][p], 0) << p;
+    EXPECT_EQ(h[1].OffPlayFP[kIdx][0], 6 + 6);
+    EXPECT_EQ(h[1].DefPlayFP[kIdx][0], 6);
+    EXPECT_EQ(h[1].DefPlayFP[kIdx][5], 0);
+    EXPECT_EQ(h[1].OffUnits[kIdx], 1 + 3);
+    EXPECT_EQ(h[1].DefUnits[kIdx], 3);
+    EXPECT_EQ(h[0].OffPlayFP[0][0], 10);
+    EXPECT_EQ(h[0].DefUnits[2], 7);
+
+    // The totals in memory come from the rewritten file.
+    const TeamHistory& m0 = League.Teams[0].History;
+    EXPECT_EQ(m0.OffFP[kIdx], 18.5f);
+    EXPECT_EQ(m0.DefFP[kIdx], 5);
+    EXPECT_EQ(m0.TotFP[kIdx], 23.5f);
+    EXPECT_EQ(m0.SeasonFP, 10 + 23.5f);
+    EXPECT_EQ(m0.OffUnitsTot, 6.5f);
+    EXPECT_EQ(m0.DefUnitsTot, 1 + 7);
+    EXPECT_EQ(League.Teams[1].History.SeasonFP, 18);
+}
+
+TEST(HistoryUpdate, SameWeekTwiceGivesTheSameFiles) {
+    UpdateLeague league;
+    league.writeWeek(kW, weekTwoRecords());
+    league.writeRoster(mainRoster());
+    league.writeHistory(mainHistory());
+    ASSERT_TRUE(RunHistoryUpdate(kW));
+    const QByteArray roster = league.roster(), history = league.history();
+    ASSERT_TRUE(RunHistoryUpdate(kW));
+    EXPECT_EQ(league.roster(), roster);
+    EXPECT_EQ(league.history(), history);
+}
+
+TEST(HistoryUpdate, BenchFactorZeroLeavesInactivePlayersOut) {
+    UpdateLeague league;
+    ScoringRules.OffBenchFactor = 0;
+    league.writeWeek(kW, weekTwoRecords());
+    league.writeRoster(mainRoster());
+    league.writeHistory(mainHistory());
+    ASSERT_TRUE(RunHistoryUpdate(kW));
+    const auto h = league.readHistory();
+    EXPECT_EQ(h[0].OffPlayFP[kIdx][0], 12);       // only the active A
+    EXPECT_EQ(h[0].OffUnits[kIdx], 2);
+    EXPECT_EQ(league.readRoster()[0].players[2].FP[kIdx], 6);   // points stored all the same
+}
+
+TEST(HistoryUpdate, DefensiveBenchFactorAppliesToDefensiveSlots) {
+    UpdateLeague league;
+    ScoringRules.DefBenchFactor = 0.25f;
+    league.writeWeek(1, {rec("8", "LB", 4, 0, 4)});   // 4 x 2 = 8 points, 4 units
+    league.writeRoster({team({slot("B", 8, "LB", 1)}), team({slot("B", 8, "LB", 1)})});
+    auto roster = league.readRoster();
+    roster[0].players[0].Status[0] = 0;
+    league.writeRoster(roster);
+    league.writeHistory(std::vector<TeamHistory>(2));
+    ASSERT_TRUE(RunHistoryUpdate(1));
+    const auto h = league.readHistory();
+    EXPECT_EQ(h[0].DefPlayFP[0][0], 2);   // 8 x 0.25
+    EXPECT_EQ(h[0].DefUnits[0], 1);       // 4 x 0.25
+    EXPECT_EQ(h[1].DefPlayFP[0][0], 8);
+    EXPECT_EQ(h[0].OffPlayFP[0][0], 0);
+}
+
+TEST(HistoryUpdate, MissingOrMismatchedFilesChangeNothing) {
+    struct Case {
+        const char* what;
+        bool week, roster, history;
+        int rosterTeams, historyWeeks;
+        QByteArray rosterTail;
+        int reported;   // 0 week file, 1 roster file, 2 history file
+        bool missing;
+    } cases[] = {
+        {"no week file", false, true, true, 2, 3, "", 0, true},
+        {"no roster file", true, false, true, 2, 3, "", 1, true},
+        {"no history file", true, true, false, 2, 3, "", 2, true},
+        {"no files at all: the week file first", false, false, false, 2, 3, "", 0, true},
+        {"roster of three teams", true, true, true, 3, 3, "", 1, false},
+        {"roster with values left over", true, true, true, 2, 3, "\"left over\"\r\n", 1, false},
+        {"history of two weeks", true, true, true, 2, 2, "", 2, false},
+    };
+    for (const auto& c : cases) {
+        UpdateLeague league;
+        if (c.week) league.writeWeek(kW, weekTwoRecords());
+        std::vector<RosterTeam> roster = mainRoster();
+        if (c.rosterTeams == 3) roster.push_back(team({slot("Z", 99, "QB", 1)}));
+        if (c.roster) league.dir.write("Leagues/Rosters/TST Roster", formatRosterFile(roster, 3) + c.rosterTail);
+        std::vector<TeamHistory> history = mainHistory();
+        if (c.history) league.writeHistory(history, c.historyWeeks);
+        const QByteArray rosterBefore = league.roster(), historyBefore = league.history();
+        League.Teams[0].Players[0].RecNo[kIdx] = 42;
+        PlayerCount[0] = 3;
+        const QString paths[3] = {league.weekPath(kW), league.rosterPath(), league.historyPath()};
+
+        EXPECT_FALSE(RunHistoryUpdate(kW)) << c.what;
+        ASSERT_EQ(league.fake.messages.size(), 1u) << c.what;
+        const auto& m = league.fake.messages[0];
+        EXPECT_EQ(m.title, "Update Error") << c.what;
+        EXPECT_EQ(m.icon, Icon::Exclamation) << c.what;
+        if (c.missing) {
+            EXPECT_EQ(m.text, "Tallyforge cannot locate\r\nthe following file necessary for update: \r\n\r\n" +
+                                  paths[c.reported] + "\r\n\r\n")
+                << c.what;
+        } else {
+            EXPECT_TRUE(m.text.contains(paths[c.reported])) << c.what;
+        }
+        EXPECT_EQ(league.roster(), rosterBefore) << c.what;
+        EXPECT_EQ(league.history(), historyBefore) << c.what;
+        EXPECT_EQ(League.Teams[0].Players[0].RecNo[kIdx], 42) << c.what;
+        EXPECT_EQ(PlayerCount[0], 3) << c.what;
+        EXPECT_FALSE(league.fake.lastStatus().contains("Successful")) << c.what;
+        EXPECT_EQ(league.fake.busyDepth, 0) << c.what;
+    }
+}
+
+TEST(HistoryUpdate, InitializeThenWeekThree) {
+    UpdateLeague league;
+    league.writeHistory(mainHistory());
+    const QByteArray before = league.history();
+
+    league.fake.answers.push_back(Answer::Cancel);
+    EXPECT_FALSE(InitializeHistory());
+    ASSERT_EQ(league.fake.messages.size(), 1u);
+    EXPECT_EQ(league.fake.messages[0].text, "Are you sure you want to initialize the League History File?\r\n"
+                                            "This will erase all league history records!");
+    EXPECT_EQ(league.fake.messages[0].buttons, Buttons::OkCancel);
+    EXPECT_EQ(league.fake.messages[0].icon, Icon::Exclamation);
+    EXPECT_EQ(league.history(), before);
+
+    league.fake.answers.push_back(Answer::Ok);
+    ASSERT_TRUE(InitializeHistory());
+    QByteArray zeros;
+    for (int i = 0; i < 2 * 3 * 42; ++i) zeros += "0\r\n";
+    EXPECT_EQ(league.history(), zeros);
+
+    league.writeWeek(3, {rec("7", "QB", 1, 0, 1)});
+    RosterSlot a = slot("A", 7, "QB", 1);
+    a.Status[2] = 1;
+    league.writeRoster({team({a}), team({})});
+    ASSERT_TRUE(RunHistoryUpdate(3));
+    const auto h = league.readHistory();
+    EXPECT_EQ(h[0].OffPlayFP[2][0], 6);
+    EXPECT_EQ(h[0].OffUnits[2], 1);
+    float others = 0;
+    for (int t = 0; t < 2; ++t)
+        for (int w = 0; w < 3; ++w) {
+            for (int p = 0; p < 20; ++p)
+                if (!(t == 0 && w == 2 && p == 0)) others += std::abs(h[t].OffPlayFP[w][p]) + std::abs(h[t].DefPlayFP[w][p]);
+            if (!(t == 0 && w == 2)) others += std::abs(h[t].OffUnits[w]);
+            others += std::abs(h[t].DefUnits[w]);
+        }
+    EXPECT_EQ(others, 0);
+}
+
+TEST(HistoryUpdate, PercentText) {
+    EXPECT_EQ(progressPercentText(0, 10), "0%");
+    EXPECT_EQ(progressPercentText(1, 8), "13%");    // 12.5 shows as 13
+    EXPECT_EQ(progressPercentText(2, 3), "67%");
+    EXPECT_EQ(progressPercentText(10, 10), "100%");
+    EXPECT_EQ(progressPercentText(14, 10), "100%"); // more slots than counted
+}
+
+// ---- the dialog ---------------------------------------------------------------
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+#include "processing/frmPlayerFile.h"
+
+namespace {
+
+template <class T>
+T* control(QWidget& w, const char* name) {
+    T* c = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// A screen that lets the test act while the update lets events run.
+struct ActingScreen : FakeScreen {
+    std::function<void()> onEvents;
+    void processEvents() override {
+        FakeScreen::processEvents();
+        if (onEvents) onEvents();
+    }
+};
+
+void writeSmallLeague(const UpdateLeague& league) {
+    for (int n = 1; n <= 3; ++n) league.writeWeek(n, {rec("7", "QB", n, 0, 1)});
+    RosterSlot a = slot("A", 7, "QB", 1);
+    league.writeRoster({team({a}), team({})});
+    league.writeHistory(std::vector<TeamHistory>(2));
+}
+
+}  // namespace
+
+TEST(frmPlayerFile, SliderAndWeekLabel) {
+    UpdateLeague league;
+    frmPlayerFile dlg;
+    EXPECT_EQ(dlg.windowTitle(), "Update League History Files");
+    EXPECT_EQ(control<QLabel>(dlg, "lblLeagueName")->text(), "Test League");
+    EXPECT_EQ(control<QLabel>(dlg, "lblLeagueID")->text(), "TST");
+    auto* slider = control<QSlider>(dlg, "Slider1");
+    auto* week = control<QLabel>(dlg, "lblSelWeek");
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 2);
+    EXPECT_EQ(week->text(), "1");
+    const int width = qRound(slider->width() / 3.0);
+    EXPECT_EQ(week->width(), width);
+    EXPECT_EQ(week->x(), slider->x());
+    slider->setValue(2);
+    EXPECT_EQ(week->text(), "3");
+    EXPECT_EQ(week->x(), slider->x() + 2 * width);
+    slider->setValue(0);
+    EXPECT_EQ(week->text(), "1");
+    EXPECT_EQ(week->x(), slider->x());
+    for (const char* name : {"ProgressBar1", "lblPct", "cmdInitialize", "cmdUpdate(0)", "cmdUpdate(1)", "Image1"})
+        EXPECT_NE(dlg.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST(frmPlayerFile, SliderEndsUpdateTheFirstAndLastWeek) {
+    UpdateLeague league;
+    writeSmallLeague(league);
+    frmPlayerFile dlg;
+    auto* slider = control<QSlider>(dlg, "Slider1");
+    slider->setValue(slider->maximum());
+    control<QPushButton>(dlg, "cmdUpdate(0)")->click();
+    EXPECT_EQ(league.fake.lastStatus(), "History File Update for Week 3 Successful!");
+    EXPECT_EQ(league.readHistory()[0].OffPlayFP[2][0], 3 * 6);   // week 3's record has 3 of play 1
+    slider->setValue(0);
+    control<QPushButton>(dlg, "cmdUpdate(0)")->click();
+    EXPECT_EQ(league.fake.lastStatus(), "History File Update for Week 1 Successful!");
+    EXPECT_EQ(league.readHistory()[0].OffPlayFP[0][0], 6);
+    EXPECT_EQ(control<QProgressBar>(dlg, "ProgressBar1")->value(), 0);
+    EXPECT_TRUE(control<QLabel>(dlg, "lblPct")->text().isEmpty());
+}
+
+TEST(frmPlayerFile, ClicksDuringAnUpdateStartAndCloseNothing) {
+    UpdateLeague league;
+    writeSmallLeague(league);
+    ActingScreen acting;
+    frmPlayerFile dlg;
+    dlg.show();
+    QStringList pctSeen;
+    acting.onEvents = [&] {
+        EXPECT_TRUE(dlg.isRunning());
+        pctSeen << control<QLabel>(dlg, "lblPct")->text();
+        control<QPushButton>(dlg, "cmdUpdate(1)")->click();
+        control<QPushButton>(dlg, "cmdUpdate(0)")->click();
+        control<QPushButton>(dlg, "cmdInitialize")->click();
+        dlg.close();
+    };
+    control<QPushButton>(dlg, "cmdUpdate(0)")->click();
+    acting.onEvents = nullptr;
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(dlg.isRunning());
+    EXPECT_EQ(acting.statuses.count("Loading Team Rosters..."), 1);
+    EXPECT_TRUE(acting.messages.empty());   // no Initialize question
+    EXPECT_EQ(acting.lastStatus(), "History File Update for Week 1 Successful!");
+    // maximum 1 + 0 slots counted in the model: the one slot fills the bar
+    EXPECT_TRUE(pctSeen.contains("100%"));
+    dlg.close();
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(frmPlayerFile, InitializeAndExit) {
+    UpdateLeague league;
+    writeSmallLeague(league);
+    frmPlayerFile dlg;
+    dlg.show();
+    league.fake.answers.push_back(Answer::Ok);
+    control<QPushButton>(dlg, "cmdInitialize")->click();
+    EXPECT_EQ(league.history().count("0\r\n"), 2 * 3 * 42);
+    control<QPushButton>(dlg, "cmdUpdate(1)")->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(league.fake.lastStatus(), "Test League");
+}

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "processing/ImportFixture.h"
+#include "processing/frmDataImport.h"
+
+namespace {
+template <class T>
+T* child(QWidget& w, const char* name) {
+    T* c = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+}  // namespace
+
+TEST(frmDataImport, LoadFillsTheControls) {
+    ImportLeague league;
+    league.writeData("off.txt", "");
+    league.writeData("def.txt", "");
+    frmDataImport dlg;
+    EXPECT_EQ(dlg.windowTitle(), "Import Data Files");
+    EXPECT_EQ(child<QLabel>(dlg, "lblLeagueName")->text(), "Test League");
+    EXPECT_EQ(child<QLabel>(dlg, "lblDataDirectory")->text(), "TST");
+    auto* weeks = child<QComboBox>(dlg, "cboWeek");
+    ASSERT_EQ(weeks->count(), 4);
+    EXPECT_EQ(weeks->itemText(0), "Week 1");
+    EXPECT_EQ(weeks->itemText(2), "Week 3");
+    EXPECT_EQ(weeks->itemText(3), "Season to Date");
+    EXPECT_EQ(weeks->currentIndex(), 0);
+    EXPECT_TRUE(child<QRadioButton>(dlg, "optImport(0)")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(dlg, "optFileType(1)")->isChecked());
+    auto* files = child<QListWidget>(dlg, "flbDataFiles");
+    ASSERT_EQ(files->count(), 2);
+    EXPECT_EQ(files->item(0)->text(), "def.txt");
+    EXPECT_EQ(files->item(1)->text(), "off.txt");
+    for (const char* name : {"cmdAdd", "lstImportFiles", "txtSpecialFile", "cmdImport(0)", "cmdImport(1)", "Image1",
+                             "optImport(1)", "optFileType(0)", "optFileType(2)"})
+        EXPECT_NE(dlg.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST(frmDataImport, EligibilityOptionForcesTheSpecialName) {
+    ImportLeague league;
+    frmDataImport dlg;
+    auto* special = child<QLineEdit>(dlg, "txtSpecialFile");
+    child<QRadioButton>(dlg, "optFileType(2)")->click();
+    EXPECT_TRUE(child<QRadioButton>(dlg, "optImport(1)")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(dlg, "optImport(0)")->isEnabled());
+    EXPECT_EQ(special->text(), "Eligibility");
+    EXPECT_FALSE(special->isEnabled());
+    child<QRadioButton>(dlg, "optFileType(0)")->click();
+    EXPECT_TRUE(child<QRadioButton>(dlg, "optImport(0)")->isEnabled());
+    EXPECT_TRUE(special->isEnabled());
+    EXPECT_TRUE(special->text().isEmpty());
+    EXPECT_TRUE(child<QRadioButton>(dlg, "optImport(1)")->isChecked());   // stays selected
+}
+
+TEST(frmDataImport, AddImportAndExit) {
+    ImportLeague league;
+    league.writeData("def.txt", "");
+    league.writeData("off.txt", ImportLeague::lines({ImportLeague::line("Ann", "7", "QB", "NYY", "1", "2", "3")}));
+    frmDataImport dlg;
+    auto* files = child<QListWidget>(dlg, "flbDataFiles");
+    auto* list = child<QListWidget>(dlg, "lstImportFiles");
+    files->item(1)->setSelected(true);
+    child<QPushButton>(dlg, "cmdAdd")->click();
+    child<QPushButton>(dlg, "cmdAdd")->click();   // added again
+    dlg.flbDataFiles_DblClick(files->item(0));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "off.txt");
+    EXPECT_EQ(list->item(2)->text(), "def.txt");
+    dlg.lstImportFiles_DblClick(list->item(2));
+    dlg.lstImportFiles_DblClick(list->item(1));
+    ASSERT_EQ(list->count(), 1);
+    child<QRadioButton>(dlg, "optFileType(0)")->click();
+    child<QComboBox>(dlg, "cboWeek")->setCurrentIndex(1);
+    child<QPushButton>(dlg, "cmdImport(0)")->click();
+    EXPECT_EQ(league.readPlayerBytes("Week 2"),
+              encodePlayerRecords({playerRecord("Ann", "7", "NYY", "QB", 1, {{ImportLeague::WeeklyOff1Play, 2}, {10, 3}})}));
+    EXPECT_EQ(league.fake.lastStatus(), "File Import Complete!");
+    dlg.show();
+    child<QPushButton>(dlg, "cmdImport(1)")->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(league.fake.lastStatus(), "Test League");
+}
