@@ -10,6 +10,7 @@
 
 #include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
+#include "reports/frmWeeklyTeamReport.h"
 
 namespace {
 const double kListLeft = 60, kListTop = 60;
@@ -50,7 +51,9 @@ QIcon graphPicture() {
 // The report windows by entry text; an entry whose window is not there yet
 // opens nothing.
 const std::map<QString, std::function<void()>>& openers() {
-    static const std::map<QString, std::function<void()>> table = {};
+    static const std::map<QString, std::function<void()>> table = {
+        {QStringLiteral("Weekly Team Results"), OpenWeeklyTeamReport},
+    };
     return table;
 }
 }  // namespace

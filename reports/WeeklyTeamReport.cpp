@@ -1,0 +1,90 @@
+#include "reports/WeeklyTeamReport.h"
+
+#include <algorithm>
+
+#include "core/Model.h"
+#include "core/Paths.h"
+#include "core/Points.h"
+#include "core/Screen.h"
+#include "processing/PlayerFiles.h"
+#include "reports/NumberPatterns.h"
+
+namespace {
+bool codeAmong(const QString& code, const std::array<PositionRecord, kPositions>& positions) {
+    if (code.isEmpty()) return false;
+    for (int i = 0; i < kUsedPositions; ++i)
+        if (positions[i].Code.trimmed() == code) return true;
+    return false;
+}
+
+QStringList rowOf(const PlayerRecord& rec, int16_t status, const std::vector<int>& plays) {
+    const float points = ComputePlayerPoints(rec);
+    QStringList cells;
+    cells << rec.Name.str() << rec.ProTeam.str() << rec.Position.str()
+          << formatPattern(rec.Units, u"####0.0") << formatPattern(points, u"###0.00")
+          << (rec.Units != 0 ? formatPattern(points / float(rec.Units), u"###0.00") : QString())
+          << formatPattern(status, u"##0");
+    for (int p : plays) cells << formatPattern(rec.Stats[size_t(p)], u"####0.0");
+    return cells;
+}
+}  // namespace
+
+WeeklyTeamColumns weeklyTeamColumns(bool offense) {
+    const QString unit = (offense ? ScoringRules.OffUnitCode : ScoringRules.DefUnitCode).trimmed();
+    WeeklyTeamColumns c;
+    c.captions << QStringLiteral("Name") << QStringLiteral("Team") << QStringLiteral("Pos") << unit
+               << QStringLiteral("FP") << QStringLiteral("FP/") + unit << QStringLiteral("Status");
+    const auto& plays = offense ? ScoringRules.OffPlays : ScoringRules.DefPlays;
+    for (int p = 0; p < kUsedPlays; ++p) {
+        const QString code = plays[p].Code.trimmed();
+        if (code.isEmpty()) continue;
+        c.captions << code;
+        c.plays.push_back(p);
+    }
+    return c;
+}
+
+WeeklyTeamReport LoadWeeklyTeamReport(int t, int w) {
+    WeeklyTeamReport r;
+    if (t < 0 || t >= int(League.Teams.size()) || w < 0 || w >= kWeeks) return r;
+    const TeamRecord& team = League.Teams[size_t(t)];
+    r.offense = formatPattern(team.History.OffFP[w], u"####0.00");
+    r.defense = formatPattern(team.History.DefFP[w], u"####0.00");
+    r.total = formatPattern(team.History.TotFP[w], u"####0.00");
+
+    r.playerFile = playerFilePath(weekPeriodText(w + 1));
+    const auto records = FileExists(r.playerFile) ? readPlayerFile(r.playerFile) : std::nullopt;
+    if (!records) {
+        r.fileMissing = true;
+        const QString crlf = QStringLiteral("\r\n");
+        showMessage(QStringLiteral("Tallyforge cannot locate the following file:") + crlf + crlf + r.playerFile +
+                        crlf + crlf,
+                    QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
+        return r;
+    }
+
+    const std::vector<int> offPlays = weeklyTeamColumns(true).plays;
+    const std::vector<int> defPlays = weeklyTeamColumns(false).plays;
+    // Only the slots in use: slots past the count may still hold players of
+    // a longer roster read earlier.
+    const int inUse = t < int(PlayerCount.size()) ? std::clamp<int>(PlayerCount[size_t(t)], 0, kRosterSlots) : 0;
+    for (int s = 0; s < inUse; ++s) {
+        const RosterSlot& slot = team.Players[size_t(s)];
+        const int recNo = slot.RecNo[w];
+        if (recNo <= 0 || recNo > int(records->size())) continue;
+        PlayerRecord rec = (*records)[size_t(recNo - 1)];
+        rec.Position = slot.Position;
+        const QString pos = rec.Position.trimmed();
+        const bool offensive = codeAmong(pos, League.OffPositions);
+        const bool defensive = codeAmong(pos, League.DefPositions);
+        const int16_t status = slot.Status[w];
+        if (status >= 3) continue;
+        if (offensive) r.offRows.push_back(rowOf(rec, status, offPlays));
+        if (defensive) r.defRows.push_back(rowOf(rec, status, defPlays));
+    }
+    return r;
+}
+
+QString weeklyTeamSortPattern(int key) {
+    return QString::fromLatin1(key <= 5 ? Pattern::TwoDecimalsWide : Pattern::OneDecimalWide);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// One team's players of one week: offensive players for the first list,
+// defensive players for the second, with the week's team totals.
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+// The columns of one side's list: the seven fixed ones (name, team,
+// position, units, points, points per unit, status), then one per play
+// with a code, captioned with the trimmed code.
+struct WeeklyTeamColumns {
+    QStringList captions;
+    std::vector<int> plays;   // the play index of each column from the eighth on
+};
+WeeklyTeamColumns weeklyTeamColumns(bool offense);
+
+struct WeeklyTeamReport {
+    QString offense, defense, total;   // the score boxes, "####0.00"
+    std::vector<QStringList> offRows, defRows;
+    bool fileMissing = false;
+    QString playerFile;
+};
+
+// The report of team t (from 0) in week w (from 0). Rows come from the
+// roster slots in use, in slot order, for players not cut or traded that
+// week whose record lies in the week's player file. A missing player file
+// is shown in a "File Error" box and gives no rows.
+WeeklyTeamReport LoadWeeklyTeamReport(int team, int week);
+
+// The display pattern a sort rewrites a weekly team column with.
+QString weeklyTeamSortPattern(int key);
