@@ -34,6 +34,8 @@
 #include "core/gui/WindowHelpers.h"
 #include "processing/frmDataImport.h"
 #include "processing/frmPlayerFile.h"
+#include "reports/frmReportMenu.h"
+#include "reports/gui/ReportOutputs.h"
 
 namespace {
 QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
@@ -431,11 +433,11 @@ void frmKVR::mnuExit_Click() { close(); }
 // ---- Options menu -----------------------------------------------------------
 
 void frmKVR::mnuOptions_Click() {}      // enables the four output items by the active child
-void frmKVR::mnuReports_Click() {}      // ShowChildWindow(frmReportMenu); SizeChildWindow(it, 0.7)
+void frmKVR::mnuReports_Click() { ShowReportMenu(); }
 void frmKVR::mnuPrint_Click() {}
 void frmKVR::mnuSaveReport_Click(int Index) { Q_UNUSED(Index); }
-void frmKVR::mnuPrintToFile_Click() {}
-void frmKVR::mnuHTML_Click() {}
+void frmKVR::mnuPrintToFile_Click() { PrintActiveReportToTextFile(ActiveReportWindow()); }
+void frmKVR::mnuHTML_Click() { SaveActiveReportAsHtml(ActiveReportWindow()); }
 void frmKVR::mnuPlayerList_Click() {}   // ShowFormCentered(new frmPlayerList, 1)
 void frmKVR::mnuTeamRosters_Click() {}  // ShowFormCentered(new frmTeamRoster, 1)
 
