@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include <QFile>
-
 #include "core/AtomicSave.h"
 #include "core/LeagueText.h"
 #include "core/Numbers.h"
@@ -253,15 +251,14 @@ void LoadRosterFile() {
     const QString path = rosterFilePath();
     if (!FileExists(path)) return;
     BusyScope busy;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        fileError(QStringLiteral("Cannot read the Roster File"), path, f.errorString());
+    QString error;
+    const auto bytes = readWholeFile(path, &error);
+    if (!bytes) {
+        fileError(QStringLiteral("Cannot read the Roster File"), path, error);
         return;
     }
-    const QByteArray bytes = f.readAll();
-    f.close();
     QString why;
-    auto teams = parseRosterFile(bytes, NumTeams, League.NumWeeks, &why);
+    auto teams = parseRosterFile(*bytes, NumTeams, League.NumWeeks, &why);
     if (!teams) {
         fileError(QStringLiteral("The Roster File"), path,
                   why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));
@@ -394,15 +391,14 @@ void LoadLeagueHistory() {
     const QString path = historyFilePath();
     if (!FileExists(path)) return;
     BusyScope busy;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        fileError(QStringLiteral("Cannot read the League History File"), path, f.errorString());
+    QString error;
+    const auto bytes = readWholeFile(path, &error);
+    if (!bytes) {
+        fileError(QStringLiteral("Cannot read the League History File"), path, error);
         return;
     }
-    const QByteArray bytes = f.readAll();
-    f.close();
     QString why;
-    auto teams = parseHistoryFile(bytes, NumTeams, League.NumWeeks, &why);
+    auto teams = parseHistoryFile(*bytes, NumTeams, League.NumWeeks, &why);
     if (!teams) {
         fileError(QStringLiteral("The League History File"), path,
                   why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));

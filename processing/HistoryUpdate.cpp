@@ -4,8 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include <QFile>
-
 #include "core/AtomicSave.h"
 #include "core/LeagueFiles.h"
 #include "core/LeagueText.h"
@@ -20,14 +18,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kUpdateError = QStringLiteral("Update Error");
-
-std::optional<QByteArray> readWhole(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray b = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return b;
-}
 
 void missing(const QString& path) {
     showMessage(QStringLiteral("Tallyforge cannot locate") + kCrLf +
@@ -118,8 +108,8 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
         unreadable(weekPath, QStringLiteral("The file cannot be opened."));
         return false;
     }
-    const auto rosterBytes = readWhole(rosterPath);
-    const auto historyBytes = readWhole(historyPath);
+    const auto rosterBytes = readWholeFile(rosterPath);
+    const auto historyBytes = readWholeFile(historyPath);
     if (!rosterBytes) {
         unreadable(rosterPath, QStringLiteral("The file cannot be opened."));
         return false;
