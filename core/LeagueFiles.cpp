@@ -172,6 +172,34 @@ void ensureTeamTables() {
     if (PlayerCount.size() < want) PlayerCount.resize(want, 0);
 }
 
+// The frame the roster and the history file share: nothing happens when the
+// league ID names no file or the file is missing; a file that cannot be read
+// or does not match the league's teams and weeks is reported and changes
+// nothing; otherwise `put` takes each team's contents into the model.
+template <class Team, class Put>
+void loadSeasonFile(QString (*pathOf)(), const QString& fileName,
+                    std::optional<std::vector<Team>> (*parse)(const QByteArray&, int, int, QString*), Put put) {
+    if (!leagueIdUsable()) return;
+    const QString path = pathOf();
+    if (!FileExists(path)) return;
+    BusyScope busy;
+    QString error;
+    const auto bytes = readWholeFile(path, &error);
+    if (!bytes) {
+        fileError(QStringLiteral("Cannot read the ") + fileName, path, error);
+        return;
+    }
+    QString why;
+    const auto teams = parse(*bytes, NumTeams, League.NumWeeks, &why);
+    if (!teams) {
+        fileError(QStringLiteral("The ") + fileName, path,
+                  why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));
+        return;
+    }
+    ensureTeamTables();
+    for (size_t t = 0; t < teams->size(); ++t) put(static_cast<int>(t), (*teams)[t], League.NumWeeks);
+}
+
 }  // namespace
 
 // ---- roster file --------------------------------------------------------------
@@ -246,44 +274,26 @@ QByteArray formatRosterFile(const std::vector<RosterTeam>& teams, int numWeeks) 
     return w.bytes();
 }
 
-void LoadRosterFile() {
-    if (!leagueIdUsable()) return;
-    const QString path = rosterFilePath();
-    if (!FileExists(path)) return;
-    BusyScope busy;
-    QString error;
-    const auto bytes = readWholeFile(path, &error);
-    if (!bytes) {
-        fileError(QStringLiteral("Cannot read the Roster File"), path, error);
-        return;
-    }
-    QString why;
-    auto teams = parseRosterFile(*bytes, NumTeams, League.NumWeeks, &why);
-    if (!teams) {
-        fileError(QStringLiteral("The Roster File"), path,
-                  why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));
-        return;
-    }
-    ensureTeamTables();
-    const int weeks = clampWeeks(League.NumWeeks);
-    for (size_t t = 0; t < teams->size(); ++t) {
-        const RosterTeam& in = (*teams)[t];
-        PlayerCount[t] = in.count;
-        // slots past the count and weeks past the season keep what they held
-        for (int j = 0; j < in.count; ++j) {
-            RosterSlot& s = League.Teams[t].Players[j];
-            const RosterSlot& n = in.players[j];
-            s.Name = n.Name;
-            s.ID = n.ID;
-            s.Position = n.Position;
-            s.ProTeam = n.ProTeam;
-            for (int w = 0; w < weeks; ++w) {
-                s.RecNo[w] = n.RecNo[w];
-                s.Status[w] = n.Status[w];
-                s.FP[w] = n.FP[w];
-            }
+void putRosterTeam(int t, const RosterTeam& in, int numWeeks) {
+    const int weeks = clampWeeks(numWeeks);
+    PlayerCount[static_cast<size_t>(t)] = in.count;
+    for (int j = 0; j < in.count; ++j) {
+        RosterSlot& s = League.Teams[static_cast<size_t>(t)].Players[static_cast<size_t>(j)];
+        const RosterSlot& n = in.players[static_cast<size_t>(j)];
+        s.Name = n.Name;
+        s.ID = n.ID;
+        s.Position = n.Position;
+        s.ProTeam = n.ProTeam;
+        for (int w = 0; w < weeks; ++w) {
+            s.RecNo[w] = n.RecNo[w];
+            s.Status[w] = n.Status[w];
+            s.FP[w] = n.FP[w];
         }
     }
+}
+
+void LoadRosterFile() {
+    loadSeasonFile(rosterFilePath, QStringLiteral("Roster File"), parseRosterFile, putRosterTeam);
 }
 
 bool SaveRosterFile() {
@@ -386,39 +396,25 @@ void sumTeamHistory(TeamHistory& h, int numWeeks) {
     h.DefUnitsTot = defUnits;
 }
 
-void LoadLeagueHistory() {
-    if (!leagueIdUsable()) return;
-    const QString path = historyFilePath();
-    if (!FileExists(path)) return;
-    BusyScope busy;
-    QString error;
-    const auto bytes = readWholeFile(path, &error);
-    if (!bytes) {
-        fileError(QStringLiteral("Cannot read the League History File"), path, error);
-        return;
-    }
-    QString why;
-    auto teams = parseHistoryFile(*bytes, NumTeams, League.NumWeeks, &why);
-    if (!teams) {
-        fileError(QStringLiteral("The League History File"), path,
-                  why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));
-        return;
-    }
-    ensureTeamTables();
-    const int weeks = clampWeeks(League.NumWeeks);
-    for (size_t t = 0; t < teams->size(); ++t) {
-        TeamHistory& h = League.Teams[t].History;
-        const TeamHistory& in = (*teams)[t];
-        for (int w = 0; w < weeks; ++w) {
-            for (int p = 0; p < kUsedPlays; ++p) {
-                h.OffPlayFP[w][p] = in.OffPlayFP[w][p];
-                h.DefPlayFP[w][p] = in.DefPlayFP[w][p];
-            }
-            h.OffUnits[w] = in.OffUnits[w];
-            h.DefUnits[w] = in.DefUnits[w];
+void putTeamHistory(int t, const TeamHistory& in, int numWeeks) {
+    const int weeks = clampWeeks(numWeeks);
+    TeamHistory& h = League.Teams[static_cast<size_t>(t)].History;
+    for (int w = 0; w < weeks; ++w) {
+        for (int p = 0; p < kUsedPlays; ++p) {
+            h.OffPlayFP[w][p] = in.OffPlayFP[w][p];
+            h.DefPlayFP[w][p] = in.DefPlayFP[w][p];
         }
-        sumTeamHistory(h, weeks);
+        h.OffUnits[w] = in.OffUnits[w];
+        h.DefUnits[w] = in.DefUnits[w];
     }
+}
+
+void LoadLeagueHistory() {
+    loadSeasonFile(historyFilePath, QStringLiteral("League History File"), parseHistoryFile,
+                   [](int t, const TeamHistory& in, int weeks) {
+                       putTeamHistory(t, in, weeks);
+                       sumTeamHistory(League.Teams[static_cast<size_t>(t)].History, weeks);
+                   });
 }
 
 // ---- scoring file -------------------------------------------------------------

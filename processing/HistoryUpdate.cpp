@@ -206,28 +206,8 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
 
     // The model takes the files' contents.
     for (int t = 0; t < teams; ++t) {
-        const RosterTeam& team = (*roster)[static_cast<size_t>(t)];
-        PlayerCount[static_cast<size_t>(t)] = team.count;
-        TeamRecord& model = League.Teams[static_cast<size_t>(t)];
-        // slots past the count and weeks past the season keep what they held
-        for (int j = 0; j < team.count; ++j) {
-            RosterSlot& s = model.Players[static_cast<size_t>(j)];
-            const RosterSlot& n = team.players[static_cast<size_t>(j)];
-            s.Name = n.Name;
-            s.ID = n.ID;
-            s.Position = n.Position;
-            s.ProTeam = n.ProTeam;
-            for (int k = 0; k < weeks; ++k) {
-                s.RecNo[k] = n.RecNo[k];
-                s.Status[k] = n.Status[k];
-                s.FP[k] = n.FP[k];
-            }
-        }
-        const TeamHistory& h = (*history)[static_cast<size_t>(t)];
-        model.History.OffPlayFP = h.OffPlayFP;
-        model.History.DefPlayFP = h.DefPlayFP;
-        model.History.OffUnits = h.OffUnits;
-        model.History.DefUnits = h.DefUnits;
+        putRosterTeam(t, (*roster)[static_cast<size_t>(t)], weeks);
+        putTeamHistory(t, (*history)[static_cast<size_t>(t)], weeks);
     }
     LoadLeagueHistory();
     if (progress.finish) progress.finish();
