@@ -8,6 +8,7 @@
 #include "core/Model.h"
 #include "processing/HistoryUpdate.h"
 #include "processing/PlayerFiles.h"
+#include "support/Controls.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
@@ -359,13 +360,6 @@ TEST(HistoryUpdate, PercentText) {
 #include "processing/frmPlayerFile.h"
 
 namespace {
-
-template <class T>
-T* control(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 // A screen that lets the test act while the update lets events run.
 struct ActingScreen : FakeScreen {
