@@ -417,14 +417,19 @@ void LoadLeagueHistory() {
                    });
 }
 
-// ---- scoring file -------------------------------------------------------------
+// ---- scoring and data format files -------------------------------------------
 
-void LoadScoringFile(const QString& name) {
-    ScoringRules.LoadedScoringFile = name;
-    const QString path = filePathIn(QStringLiteral("\\Scoring"), name);
-    const auto missing = [&path] {
-        showMessage(QStringLiteral("Cannot Find Scoring File") + kCrLf + path, appTitle(), Icon::Exclamation,
-                    Buttons::Ok);
+namespace {
+
+// The frame the scoring and the data format file share: the file `name` in
+// its folder, read by `read`. A name that cannot be part of a path, a missing
+// or unreadable file and one that `read` refuses (false) all show `missingText`
+// with the path, and the model keeps what it held.
+template <class Read>
+void loadNamedFile(const QString& subFolder, const QString& name, const QString& missingText, Read read) {
+    const QString path = filePathIn(subFolder, name);
+    const auto missing = [&path, &missingText] {
+        showMessage(missingText + kCrLf + path, appTitle(), Icon::Exclamation, Buttons::Ok);
     };
     if (!isSafeName(name) || !FileExists(path)) {
         missing();
@@ -432,11 +437,12 @@ void LoadScoringFile(const QString& name) {
     }
     BusyScope busy;
     auto reader = LeagueTextReader::open(path);
-    if (!reader) {
-        missing();
-        return;
-    }
-    LeagueTextReader& r = *reader;
+    if (!reader || !read(*reader)) missing();
+}
+
+// The scoring file into ScoringRules; false, with ScoringRules unchanged, when
+// the file breaks off before its bench factors.
+bool readScoring(LeagueTextReader& r) {
     ScoringRecord s = ScoringRules;
     bool ok = r.text(s.OffUnitName) && r.text(s.OffUnitCode) && r.text(s.DefUnitName) && r.text(s.DefUnitCode);
     for (int k = 0; ok && k < kUsedPlays; ++k) {
@@ -451,11 +457,8 @@ void LoadScoringFile(const QString& name) {
         }
     }
     ok = ok && r.truth(s.InningsPitchedRule);
-    if (!ok) {
-        // a file that breaks off before its bench factors is no scoring file
-        missing();
-        return;
-    }
+    // a file that breaks off before its bench factors is no scoring file
+    if (!ok) return false;
     double off = 0, def = 0;
     if (r.textLeading(off) && r.textLeading(def)) {
         s.OffBenchFactor = static_cast<float>(off);
@@ -465,27 +468,12 @@ void LoadScoringFile(const QString& name) {
         s.DefBenchFactor = 0;
     }
     ScoringRules = s;
+    return true;
 }
 
-// ---- data format file ---------------------------------------------------------
-
-void LoadDataFormat(const QString& name) {
-    const QString path = filePathIn(QStringLiteral("\\Data Format"), name);
-    const auto missing = [&path] {
-        showMessage(QStringLiteral("Cannot Find Data Format File") + kCrLf + path, appTitle(), Icon::Exclamation,
-                    Buttons::Ok);
-    };
-    if (!isSafeName(name) || !FileExists(path)) {
-        missing();
-        return;
-    }
-    BusyScope busy;
-    auto reader = LeagueTextReader::open(path);
-    if (!reader) {
-        missing();
-        return;
-    }
-    LeagueTextReader& r = *reader;
+// The data format file `name` into DataFormat; false, with DataFormat
+// unchanged, when the file breaks off.
+bool readDataFormat(LeagueTextReader& r, const QString& name) {
     DataFormatRecord d = DataFormat;
     d.LoadedDataFormat = name;
     const auto spec = [&r](FieldSpec& f) {
@@ -503,11 +491,21 @@ void LoadDataFormat(const QString& name) {
     for (int j = 0; ok && j < kEligibilityPositions - 1; ++j) ok = spec(e.Positions[j]);
     ok = ok && readLeadingInt(r, d.PositionMethod) && readLeadingInt(r, d.HeaderLines);
     for (int i = 0; ok && i < 4; ++i) ok = r.text(d.FixedPositions[i]);
-    if (!ok) {
-        missing();
-        return;
-    }
+    if (!ok) return false;
     DataFormat = d;
+    return true;
+}
+
+}  // namespace
+
+void LoadScoringFile(const QString& name) {
+    ScoringRules.LoadedScoringFile = name;
+    loadNamedFile(QStringLiteral("\\Scoring"), name, QStringLiteral("Cannot Find Scoring File"), readScoring);
+}
+
+void LoadDataFormat(const QString& name) {
+    loadNamedFile(QStringLiteral("\\Data Format"), name, QStringLiteral("Cannot Find Data Format File"),
+                  [&name](LeagueTextReader& r) { return readDataFormat(r, name); });
 }
 
 // ---- loading a league -----------------------------------------------------------
