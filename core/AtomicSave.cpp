@@ -1,5 +1,6 @@
 #include "core/AtomicSave.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 bool saveWholeFile(const QString& path, const QByteArray& data, QString* error) {
@@ -18,4 +19,18 @@ bool saveWholeFile(const QString& path, const QByteArray& data, QString* error) 
         return false;
     }
     return true;
+}
+
+std::optional<QByteArray> readWholeFile(const QString& path, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error) *error = f.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (error) *error = f.errorString();
+        return std::nullopt;
+    }
+    return bytes;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -6,3 +8,7 @@
 // replaces the old file only when everything was written. On failure the
 // old file is untouched and `error` (when given) says why.
 bool saveWholeFile(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+// Reads a whole file. Nothing when it cannot be opened or read to its end;
+// `error` (when given) then says why.
+std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nullptr);

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include <QFile>
-
 #include "core/AtomicSave.h"
 #include "core/LeagueText.h"
 #include "core/Numbers.h"
@@ -174,6 +172,34 @@ void ensureTeamTables() {
     if (PlayerCount.size() < want) PlayerCount.resize(want, 0);
 }
 
+// The frame the roster and the history file share: nothing happens when the
+// league ID names no file or the file is missing; a file that cannot be read
+// or does not match the league's teams and weeks is reported and changes
+// nothing; otherwise `put` takes each team's contents into the model.
+template <class Team, class Put>
+void loadSeasonFile(QString (*pathOf)(), const QString& fileName,
+                    std::optional<std::vector<Team>> (*parse)(const QByteArray&, int, int, QString*), Put put) {
+    if (!leagueIdUsable()) return;
+    const QString path = pathOf();
+    if (!FileExists(path)) return;
+    BusyScope busy;
+    QString error;
+    const auto bytes = readWholeFile(path, &error);
+    if (!bytes) {
+        fileError(QStringLiteral("Cannot read the ") + fileName, path, error);
+        return;
+    }
+    QString why;
+    const auto teams = parse(*bytes, NumTeams, League.NumWeeks, &why);
+    if (!teams) {
+        fileError(QStringLiteral("The ") + fileName, path,
+                  why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));
+        return;
+    }
+    ensureTeamTables();
+    for (size_t t = 0; t < teams->size(); ++t) put(static_cast<int>(t), (*teams)[t], League.NumWeeks);
+}
+
 }  // namespace
 
 // ---- roster file --------------------------------------------------------------
@@ -248,45 +274,26 @@ QByteArray formatRosterFile(const std::vector<RosterTeam>& teams, int numWeeks) 
     return w.bytes();
 }
 
-void LoadRosterFile() {
-    if (!leagueIdUsable()) return;
-    const QString path = rosterFilePath();
-    if (!FileExists(path)) return;
-    BusyScope busy;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        fileError(QStringLiteral("Cannot read the Roster File"), path, f.errorString());
-        return;
-    }
-    const QByteArray bytes = f.readAll();
-    f.close();
-    QString why;
-    auto teams = parseRosterFile(bytes, NumTeams, League.NumWeeks, &why);
-    if (!teams) {
-        fileError(QStringLiteral("The Roster File"), path,
-                  why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));
-        return;
-    }
-    ensureTeamTables();
-    const int weeks = clampWeeks(League.NumWeeks);
-    for (size_t t = 0; t < teams->size(); ++t) {
-        const RosterTeam& in = (*teams)[t];
-        PlayerCount[t] = in.count;
-        // slots past the count and weeks past the season keep what they held
-        for (int j = 0; j < in.count; ++j) {
-            RosterSlot& s = League.Teams[t].Players[j];
-            const RosterSlot& n = in.players[j];
-            s.Name = n.Name;
-            s.ID = n.ID;
-            s.Position = n.Position;
-            s.ProTeam = n.ProTeam;
-            for (int w = 0; w < weeks; ++w) {
-                s.RecNo[w] = n.RecNo[w];
-                s.Status[w] = n.Status[w];
-                s.FP[w] = n.FP[w];
-            }
+void putRosterTeam(int t, const RosterTeam& in, int numWeeks) {
+    const int weeks = clampWeeks(numWeeks);
+    PlayerCount[static_cast<size_t>(t)] = in.count;
+    for (int j = 0; j < in.count; ++j) {
+        RosterSlot& s = League.Teams[static_cast<size_t>(t)].Players[static_cast<size_t>(j)];
+        const RosterSlot& n = in.players[static_cast<size_t>(j)];
+        s.Name = n.Name;
+        s.ID = n.ID;
+        s.Position = n.Position;
+        s.ProTeam = n.ProTeam;
+        for (int w = 0; w < weeks; ++w) {
+            s.RecNo[w] = n.RecNo[w];
+            s.Status[w] = n.Status[w];
+            s.FP[w] = n.FP[w];
         }
     }
+}
+
+void LoadRosterFile() {
+    loadSeasonFile(rosterFilePath, QStringLiteral("Roster File"), parseRosterFile, putRosterTeam);
 }
 
 bool SaveRosterFile() {
@@ -389,50 +396,40 @@ void sumTeamHistory(TeamHistory& h, int numWeeks) {
     h.DefUnitsTot = defUnits;
 }
 
-void LoadLeagueHistory() {
-    if (!leagueIdUsable()) return;
-    const QString path = historyFilePath();
-    if (!FileExists(path)) return;
-    BusyScope busy;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        fileError(QStringLiteral("Cannot read the League History File"), path, f.errorString());
-        return;
-    }
-    const QByteArray bytes = f.readAll();
-    f.close();
-    QString why;
-    auto teams = parseHistoryFile(bytes, NumTeams, League.NumWeeks, &why);
-    if (!teams) {
-        fileError(QStringLiteral("The League History File"), path,
-                  why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));
-        return;
-    }
-    ensureTeamTables();
-    const int weeks = clampWeeks(League.NumWeeks);
-    for (size_t t = 0; t < teams->size(); ++t) {
-        TeamHistory& h = League.Teams[t].History;
-        const TeamHistory& in = (*teams)[t];
-        for (int w = 0; w < weeks; ++w) {
-            for (int p = 0; p < kUsedPlays; ++p) {
-                h.OffPlayFP[w][p] = in.OffPlayFP[w][p];
-                h.DefPlayFP[w][p] = in.DefPlayFP[w][p];
-            }
-            h.OffUnits[w] = in.OffUnits[w];
-            h.DefUnits[w] = in.DefUnits[w];
+void putTeamHistory(int t, const TeamHistory& in, int numWeeks) {
+    const int weeks = clampWeeks(numWeeks);
+    TeamHistory& h = League.Teams[static_cast<size_t>(t)].History;
+    for (int w = 0; w < weeks; ++w) {
+        for (int p = 0; p < kUsedPlays; ++p) {
+            h.OffPlayFP[w][p] = in.OffPlayFP[w][p];
+            h.DefPlayFP[w][p] = in.DefPlayFP[w][p];
         }
-        sumTeamHistory(h, weeks);
+        h.OffUnits[w] = in.OffUnits[w];
+        h.DefUnits[w] = in.DefUnits[w];
     }
 }
 
-// ---- scoring file -------------------------------------------------------------
+void LoadLeagueHistory() {
+    loadSeasonFile(historyFilePath, QStringLiteral("League History File"), parseHistoryFile,
+                   [](int t, const TeamHistory& in, int weeks) {
+                       putTeamHistory(t, in, weeks);
+                       sumTeamHistory(League.Teams[static_cast<size_t>(t)].History, weeks);
+                   });
+}
 
-void LoadScoringFile(const QString& name) {
-    ScoringRules.LoadedScoringFile = name;
-    const QString path = filePathIn(QStringLiteral("\\Scoring"), name);
-    const auto missing = [&path] {
-        showMessage(QStringLiteral("Cannot Find Scoring File") + kCrLf + path, appTitle(), Icon::Exclamation,
-                    Buttons::Ok);
+// ---- scoring and data format files -------------------------------------------
+
+namespace {
+
+// The frame the scoring and the data format file share: the file `name` in
+// its folder, read by `read`. A name that cannot be part of a path, a missing
+// or unreadable file and one that `read` refuses (false) all show `missingText`
+// with the path, and the model keeps what it held.
+template <class Read>
+void loadNamedFile(const QString& subFolder, const QString& name, const QString& missingText, Read read) {
+    const QString path = filePathIn(subFolder, name);
+    const auto missing = [&path, &missingText] {
+        showMessage(missingText + kCrLf + path, appTitle(), Icon::Exclamation, Buttons::Ok);
     };
     if (!isSafeName(name) || !FileExists(path)) {
         missing();
@@ -440,11 +437,12 @@ void LoadScoringFile(const QString& name) {
     }
     BusyScope busy;
     auto reader = LeagueTextReader::open(path);
-    if (!reader) {
-        missing();
-        return;
-    }
-    LeagueTextReader& r = *reader;
+    if (!reader || !read(*reader)) missing();
+}
+
+// The scoring file into ScoringRules; false, with ScoringRules unchanged, when
+// the file breaks off before its bench factors.
+bool readScoring(LeagueTextReader& r) {
     ScoringRecord s = ScoringRules;
     bool ok = r.text(s.OffUnitName) && r.text(s.OffUnitCode) && r.text(s.DefUnitName) && r.text(s.DefUnitCode);
     for (int k = 0; ok && k < kUsedPlays; ++k) {
@@ -459,11 +457,8 @@ void LoadScoringFile(const QString& name) {
         }
     }
     ok = ok && r.truth(s.InningsPitchedRule);
-    if (!ok) {
-        // a file that breaks off before its bench factors is no scoring file
-        missing();
-        return;
-    }
+    // a file that breaks off before its bench factors is no scoring file
+    if (!ok) return false;
     double off = 0, def = 0;
     if (r.textLeading(off) && r.textLeading(def)) {
         s.OffBenchFactor = static_cast<float>(off);
@@ -473,27 +468,12 @@ void LoadScoringFile(const QString& name) {
         s.DefBenchFactor = 0;
     }
     ScoringRules = s;
+    return true;
 }
 
-// ---- data format file ---------------------------------------------------------
-
-void LoadDataFormat(const QString& name) {
-    const QString path = filePathIn(QStringLiteral("\\Data Format"), name);
-    const auto missing = [&path] {
-        showMessage(QStringLiteral("Cannot Find Data Format File") + kCrLf + path, appTitle(), Icon::Exclamation,
-                    Buttons::Ok);
-    };
-    if (!isSafeName(name) || !FileExists(path)) {
-        missing();
-        return;
-    }
-    BusyScope busy;
-    auto reader = LeagueTextReader::open(path);
-    if (!reader) {
-        missing();
-        return;
-    }
-    LeagueTextReader& r = *reader;
+// The data format file `name` into DataFormat; false, with DataFormat
+// unchanged, when the file breaks off.
+bool readDataFormat(LeagueTextReader& r, const QString& name) {
     DataFormatRecord d = DataFormat;
     d.LoadedDataFormat = name;
     const auto spec = [&r](FieldSpec& f) {
@@ -511,11 +491,21 @@ void LoadDataFormat(const QString& name) {
     for (int j = 0; ok && j < kEligibilityPositions - 1; ++j) ok = spec(e.Positions[j]);
     ok = ok && readLeadingInt(r, d.PositionMethod) && readLeadingInt(r, d.HeaderLines);
     for (int i = 0; ok && i < 4; ++i) ok = r.text(d.FixedPositions[i]);
-    if (!ok) {
-        missing();
-        return;
-    }
+    if (!ok) return false;
     DataFormat = d;
+    return true;
+}
+
+}  // namespace
+
+void LoadScoringFile(const QString& name) {
+    ScoringRules.LoadedScoringFile = name;
+    loadNamedFile(QStringLiteral("\\Scoring"), name, QStringLiteral("Cannot Find Scoring File"), readScoring);
+}
+
+void LoadDataFormat(const QString& name) {
+    loadNamedFile(QStringLiteral("\\Data Format"), name, QStringLiteral("Cannot Find Data Format File"),
+                  [&name](LeagueTextReader& r) { return readDataFormat(r, name); });
 }
 
 // ---- loading a league -----------------------------------------------------------

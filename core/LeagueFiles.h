@@ -40,6 +40,14 @@ QByteArray formatHistoryFile(const std::vector<TeamHistory>& teams, int numWeeks
 // Sets the weekly and season totals of one team's history from its stored values.
 void sumTeamHistory(TeamHistory& h, int numWeeks);
 
+// One team's file contents into the model's team t (the team tables must
+// hold t). putRosterTeam sets PlayerCount(t) and the slots in use; slots past
+// the count and weeks past the season keep what they held. putTeamHistory
+// sets the stored values (play points and units) of the season's weeks and
+// leaves the totals to sumTeamHistory.
+void putRosterTeam(int t, const RosterTeam& in, int numWeeks);
+void putTeamHistory(int t, const TeamHistory& in, int numWeeks);
+
 // Into and out of the model.
 void LoadRosterFile();
 bool SaveRosterFile();       // false (with a "File Error" message) when the write failed

@@ -1,6 +1,6 @@
 #include "core/LeagueText.h"
 
-#include <QFile>
+#include <utility>
 
 #include "core/Ansi.h"
 #include "core/AtomicSave.h"
@@ -9,9 +9,9 @@
 LeagueTextReader::LeagueTextReader(QByteArray bytes) : data_(std::move(bytes)) {}
 
 std::optional<LeagueTextReader> LeagueTextReader::open(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return LeagueTextReader(f.readAll());
+    auto bytes = readWholeFile(path);
+    if (!bytes) return std::nullopt;
+    return LeagueTextReader(std::move(*bytes));
 }
 
 bool LeagueTextReader::atEnd() const { return pos_ >= data_.size(); }

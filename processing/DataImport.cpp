@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "core/Ansi.h"
@@ -80,14 +79,6 @@ std::vector<Piece> splitLines(const QByteArray& bytes) {
     }
     if (start < n) lines.push_back({d + start, n - start});
     return lines;
-}
-
-std::optional<QByteArray> readWhole(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray b = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return b;
 }
 
 void fileNameError(const QString& text) {
@@ -372,7 +363,7 @@ ImportOutcome RunDataImport(const ImportRequest& req) {
     std::vector<PlayerRecord> stdRecords;
     qint64 nextFree = 1;
     if (mode == Mode::Merge) {
-        const auto bytes = readWhole(outPath);
+        const auto bytes = readWholeFile(outPath);
         if (!bytes) {
             cannotRead(outPath);
             return out;
@@ -409,7 +400,7 @@ ImportOutcome RunDataImport(const ImportRequest& req) {
     const EligibilityLayout& E = DataFormat.EligibilityFormat;
     char buffer[kEligibilityRecordSize];
     for (int f = 0; f < req.files.size(); ++f) {
-        const auto bytes = readWhole(req.files[f]);
+        const auto bytes = readWholeFile(req.files[f]);
         if (!bytes) {
             cannotRead(req.files[f]);
             return out;

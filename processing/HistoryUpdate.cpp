@@ -4,8 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include <QFile>
-
 #include "core/AtomicSave.h"
 #include "core/LeagueFiles.h"
 #include "core/LeagueText.h"
@@ -20,14 +18,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kUpdateError = QStringLiteral("Update Error");
-
-std::optional<QByteArray> readWhole(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray b = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return b;
-}
 
 void missing(const QString& path) {
     showMessage(QStringLiteral("Tallyforge cannot locate") + kCrLf +
@@ -118,8 +108,8 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
         unreadable(weekPath, QStringLiteral("The file cannot be opened."));
         return false;
     }
-    const auto rosterBytes = readWhole(rosterPath);
-    const auto historyBytes = readWhole(historyPath);
+    const auto rosterBytes = readWholeFile(rosterPath);
+    const auto historyBytes = readWholeFile(historyPath);
     if (!rosterBytes) {
         unreadable(rosterPath, QStringLiteral("The file cannot be opened."));
         return false;
@@ -216,28 +206,8 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
 
     // The model takes the files' contents.
     for (int t = 0; t < teams; ++t) {
-        const RosterTeam& team = (*roster)[static_cast<size_t>(t)];
-        PlayerCount[static_cast<size_t>(t)] = team.count;
-        TeamRecord& model = League.Teams[static_cast<size_t>(t)];
-        // slots past the count and weeks past the season keep what they held
-        for (int j = 0; j < team.count; ++j) {
-            RosterSlot& s = model.Players[static_cast<size_t>(j)];
-            const RosterSlot& n = team.players[static_cast<size_t>(j)];
-            s.Name = n.Name;
-            s.ID = n.ID;
-            s.Position = n.Position;
-            s.ProTeam = n.ProTeam;
-            for (int k = 0; k < weeks; ++k) {
-                s.RecNo[k] = n.RecNo[k];
-                s.Status[k] = n.Status[k];
-                s.FP[k] = n.FP[k];
-            }
-        }
-        const TeamHistory& h = (*history)[static_cast<size_t>(t)];
-        model.History.OffPlayFP = h.OffPlayFP;
-        model.History.DefPlayFP = h.DefPlayFP;
-        model.History.OffUnits = h.OffUnits;
-        model.History.DefUnits = h.DefUnits;
+        putRosterTeam(t, (*roster)[static_cast<size_t>(t)], weeks);
+        putTeamHistory(t, (*history)[static_cast<size_t>(t)], weeks);
     }
     LoadLeagueHistory();
     if (progress.finish) progress.finish();

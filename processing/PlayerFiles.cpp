@@ -43,12 +43,6 @@ void putText(char* out, const FixedText<N>& t) { std::memcpy(out, t.data(), N); 
 template <int N>
 void getText(const char* in, FixedText<N>& t) { t.setBytes(in, N); }
 
-std::optional<QByteArray> readAllBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return f.readAll();
-}
-
 }  // namespace
 
 double PlayerRecord::idValue() const { return leadingValue(ID.data(), 5); }
@@ -113,7 +107,7 @@ QString playerFilePath(const QString& periodText) {
 QString eligibilityFilePath() { return playerFilePath(eligibilityPeriodText()); }
 
 std::optional<std::vector<PlayerRecord>> readPlayerFile(const QString& path) {
-    auto bytes = readAllBytes(path);
+    auto bytes = readWholeFile(path);
     if (!bytes) return std::nullopt;
     const qint64 n = recordCount(bytes->size(), kPlayerRecordSize);
     std::vector<PlayerRecord> out;
@@ -123,7 +117,7 @@ std::optional<std::vector<PlayerRecord>> readPlayerFile(const QString& path) {
 }
 
 std::optional<std::vector<EligibilityRecord>> readEligibilityFile(const QString& path) {
-    auto bytes = readAllBytes(path);
+    auto bytes = readWholeFile(path);
     if (!bytes) return std::nullopt;
     const qint64 n = recordCount(bytes->size(), kEligibilityRecordSize);
     std::vector<EligibilityRecord> out;

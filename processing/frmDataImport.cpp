@@ -14,36 +14,22 @@
 #include "core/Model.h"
 #include "core/Screen.h"
 #include "core/gui/WindowHelpers.h"
+#include "processing/gui/DialogParts.h"
 #include "processing/DataImport.h"
-
-namespace {
-QLabel* caption(QWidget* parent, const QString& text, double l, double t, double w, double h) {
-    auto* c = new QLabel(text, parent);
-    placeTwips(c, l, t, w, h);
-    return c;
-}
-}  // namespace
 
 frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmDataImport"));
     setWindowTitle(QStringLiteral("Import Data Files"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedDialogBorder(this);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    placeTwips(Image1, 120, 120, 480, 480);
-    Image1->setScaledContents(true);
+    Image1 = programPicture(this);
 
-    caption(this, QStringLiteral("League Name:"), 720, 150, 1560, 255);
-    lblLeagueName = new QLabel(this);
-    lblLeagueName->setObjectName(QStringLiteral("lblLeagueName"));
-    placeTwips(lblLeagueName, 2340, 150, 5000, 255);
-    caption(this, QStringLiteral("Data Directory:"), 720, 450, 1560, 255);
-    lblDataDirectory = new QLabel(this);
-    lblDataDirectory->setObjectName(QStringLiteral("lblDataDirectory"));
-    placeTwips(lblDataDirectory, 2340, 450, 5000, 255);
+    captionLabel(this, QStringLiteral("League Name:"), 720, 150, 1560, 255);
+    lblLeagueName = valueLabel(this, QStringLiteral("lblLeagueName"), 2340, 150, 5000, 255);
+    captionLabel(this, QStringLiteral("Data Directory:"), 720, 450, 1560, 255);
+    lblDataDirectory = valueLabel(this, QStringLiteral("lblDataDirectory"), 2340, 450, 5000, 255);
 
-    caption(this, QStringLiteral("Available Data Files:"), 120, 840, 2800, 255);
+    captionLabel(this, QStringLiteral("Available Data Files:"), 120, 840, 2800, 255);
     flbDataFiles = new QListWidget(this);
     flbDataFiles->setObjectName(QStringLiteral("flbDataFiles"));
     flbDataFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -53,7 +39,7 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     placeTwips(cmdAdd, 3020, 2100, 1320, 375);
 
-    caption(this, QStringLiteral("Files to Import:"), 4440, 840, 2800, 255);
+    captionLabel(this, QStringLiteral("Files to Import:"), 4440, 840, 2800, 255);
     lstImportFiles = new QListWidget(this);
     lstImportFiles->setObjectName(QStringLiteral("lstImportFiles"));
     placeTwips(lstImportFiles, 4440, 1100, 3020, 2400);
@@ -62,13 +48,13 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     placeTwips(frameType, 120, 3620, 3700, 2000);
     optImport[0] = new QRadioButton(QStringLiteral("Regular League Player File"), frameType);
     placeTwips(optImport[0], 120, 300, 3400, 255);
-    caption(frameType, QStringLiteral("Select Week:"), 360, 620, 1200, 255);
+    captionLabel(frameType, QStringLiteral("Select Week:"), 360, 620, 1200, 255);
     cboWeek = new QComboBox(frameType);
     cboWeek->setObjectName(QStringLiteral("cboWeek"));
     placeTwips(cboWeek, 1680, 580, 1800, 315);
     optImport[1] = new QRadioButton(QStringLiteral("Special League Player File"), frameType);
     placeTwips(optImport[1], 120, 1020, 3400, 255);
-    caption(frameType, QStringLiteral("Enter Special File Name:"), 360, 1340, 3000, 255);
+    captionLabel(frameType, QStringLiteral("Enter Special File Name:"), 360, 1340, 3000, 255);
     txtSpecialFile = new QLineEdit(frameType);
     txtSpecialFile->setObjectName(QStringLiteral("txtSpecialFile"));
     placeTwips(txtSpecialFile, 360, 1600, 3120, 300);

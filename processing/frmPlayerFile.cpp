@@ -11,36 +11,22 @@
 #include "core/Numbers.h"
 #include "core/Screen.h"
 #include "core/gui/WindowHelpers.h"
+#include "processing/gui/DialogParts.h"
 #include "processing/HistoryUpdate.h"
-
-namespace {
-QLabel* caption(QWidget* parent, const QString& text, double l, double t, double w, double h) {
-    auto* c = new QLabel(text, parent);
-    placeTwips(c, l, t, w, h);
-    return c;
-}
-}  // namespace
 
 frmPlayerFile::frmPlayerFile(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPlayerFile"));
     setWindowTitle(QStringLiteral("Update League History Files"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedDialogBorder(this);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    placeTwips(Image1, 120, 120, 480, 480);
+    Image1 = programPicture(this);
 
-    caption(this, QStringLiteral("League Name:"), 720, 150, 1300, 255);
-    lblLeagueName = new QLabel(this);
-    lblLeagueName->setObjectName(QStringLiteral("lblLeagueName"));
-    placeTwips(lblLeagueName, 2100, 150, 3600, 255);
-    caption(this, QStringLiteral("League ID:"), 720, 450, 1300, 255);
-    lblLeagueID = new QLabel(this);
-    lblLeagueID->setObjectName(QStringLiteral("lblLeagueID"));
-    placeTwips(lblLeagueID, 2100, 450, 3600, 255);
+    captionLabel(this, QStringLiteral("League Name:"), 720, 150, 1300, 255);
+    lblLeagueName = valueLabel(this, QStringLiteral("lblLeagueName"), 2100, 150, 3600, 255);
+    captionLabel(this, QStringLiteral("League ID:"), 720, 450, 1300, 255);
+    lblLeagueID = valueLabel(this, QStringLiteral("lblLeagueID"), 2100, 450, 3600, 255);
 
-    caption(this, QStringLiteral("Select Week"), 240, 900, 2000, 255);
+    captionLabel(this, QStringLiteral("Select Week"), 240, 900, 2000, 255);
     Slider1 = new QSlider(Qt::Horizontal, this);
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setTickPosition(QSlider::TicksBelow);

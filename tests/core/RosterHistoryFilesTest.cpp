@@ -234,3 +234,57 @@ TEST(HistoryFile, AFileOfOtherCountsIsRefusedAndTheModelKept) {
     EXPECT_EQ(League.Teams[0].History.OffPlayFP[0][0], 7);
     EXPECT_EQ(League.Teams[0].History.SeasonFP, 7);
 }
+
+TEST(RosterFile, PutTeamFillsTheSlotsInUseAndKeepsTheRest) {
+    TempAppDir app;
+    setUpLeague(2, 2);
+    RosterSlot& beyond = League.Teams[1].Players[1];   // past the new count
+    beyond.ID = 77;
+    League.Teams[1].Players[0].RecNo[2] = 9;           // week 3 lies past the season
+    RosterTeam in;
+    in.count = 1;
+    in.players[0].Name = QStringLiteral("Quill");
+    in.players[0].ID = 42;
+    in.players[0].Position = QStringLiteral("OF");
+    in.players[0].RecNo = {3, 4, 5};
+    in.players[0].Status = {Active, Inactive, Cut};
+    in.players[0].FP = {2.5f, -1.0f, 8.0f};
+    in.players[1].ID = 55;                             // past the count: not taken
+    putRosterTeam(1, in, 2);
+    const RosterSlot& s = League.Teams[1].Players[0];
+    EXPECT_EQ(PlayerCount[1], 1);
+    EXPECT_EQ(PlayerCount[0], 0);
+    EXPECT_EQ(s.Name.bytes(), QByteArray("Quill               "));
+    EXPECT_EQ(s.ID, 42);
+    EXPECT_EQ(s.Position.bytes(), QByteArray("OF  "));
+    EXPECT_EQ(s.RecNo[0], 3);
+    EXPECT_EQ(s.RecNo[1], 4);
+    EXPECT_EQ(s.Status[1], Inactive);
+    EXPECT_EQ(s.FP[1], -1.0f);
+    EXPECT_EQ(s.RecNo[2], 9);
+    EXPECT_EQ(s.Status[2], 0);
+    EXPECT_EQ(s.FP[2], 0.0f);
+    EXPECT_EQ(beyond.ID, 77);
+}
+
+TEST(HistoryFile, PutTeamTakesTheSeasonsStoredValuesAndLeavesTotals) {
+    TempAppDir app;
+    setUpLeague(2, 2);
+    TeamHistory& h = League.Teams[0].History;
+    h.OffPlayFP[2][0] = 5;   // week 3 lies past the season
+    h.SeasonFP = 99;         // a total: summing is not this step's work
+    TeamHistory in;
+    in.OffPlayFP[0][0] = 1.5f;
+    in.DefPlayFP[1][19] = 2;
+    in.OffUnits[1] = 3;
+    in.DefUnits[0] = 4;
+    in.OffPlayFP[2][0] = 8;
+    putTeamHistory(0, in, 2);
+    EXPECT_EQ(h.OffPlayFP[0][0], 1.5f);
+    EXPECT_EQ(h.DefPlayFP[1][19], 2.0f);
+    EXPECT_EQ(h.OffUnits[1], 3.0f);
+    EXPECT_EQ(h.DefUnits[0], 4.0f);
+    EXPECT_EQ(h.OffPlayFP[2][0], 5.0f);
+    EXPECT_EQ(h.SeasonFP, 99.0f);
+    EXPECT_EQ(League.Teams[1].History.OffUnits[1], 0.0f);
+}

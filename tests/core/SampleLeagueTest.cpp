@@ -1,8 +1,6 @@
 // The Sample league that ships in sample/ loads whole, and its roster and
 // history files read back to the same bytes.
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -11,21 +9,10 @@
 #include "core/Model.h"
 #include "core/Numbers.h"
 #include "support/FakeScreen.h"
+#include "support/SampleLeague.h"
 #include "support/TempAppDir.h"
 
 namespace {
-
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).path());
-        QFile::copy(src, dst);
-    }
-}
-
-QString sampleDir() { return QStringLiteral(KVR_SOURCE_DIR) + QStringLiteral("/sample"); }
 
 // The characters of a line from a field's start, at most its length.
 QByteArray field(const QByteArray& line, const FieldSpec& f) { return line.mid(f.Start - 1, f.Length); }
@@ -35,7 +22,7 @@ QByteArray field(const QByteArray& line, const FieldSpec& f) { return line.mid(f
 TEST(SampleLeague, LoadsWholeAndReadsBack) {
     TempAppDir app;
     FakeScreen fake;
-    copyTree(sampleDir(), app.path());
+    copySampleLeague(app);
     // the setup file is found whatever the case of the name, blanks trimmed
     LoadLeagueSetup(QStringLiteral(" sample "));
     for (const auto& m : fake.messages) ADD_FAILURE() << m.text.toStdString();
@@ -84,8 +71,7 @@ TEST(SampleLeague, LoadsWholeAndReadsBack) {
 TEST(SampleLeague, StatisticsFilesFitTheDataFormat) {
     TempAppDir app;
     FakeScreen fake;
-    copyTree(sampleDir(), app.path());
-    LoadLeagueSetup(QStringLiteral("Sample"));
+    loadSampleLeague(app);
     const QString folder = app.file(QStringLiteral("Data Files/") + League.DataDirectory);
     const QStringList names = QDir(folder).entryList(QDir::Files);
     EXPECT_TRUE(names.contains(QStringLiteral("wk1off.txt")));

@@ -8,8 +8,10 @@
 #include "core/Model.h"
 #include "processing/HistoryUpdate.h"
 #include "processing/PlayerFiles.h"
+#include "support/Controls.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
+#include "support/TestLeague.h"
 
 namespace {
 
@@ -24,18 +26,9 @@ struct UpdateLeague {
     FakeScreen fake;
 
     UpdateLeague() {
-        League.LeagueName = QStringLiteral("Test League");
-        League.LeagueID = QStringLiteral("TST");
-        League.NumWeeks = 3;
-        NumTeams = 2;
-        resetTeams(2);
-        League.OffPositions[0].Code = "QB";
-        League.OffPositions[1].Code = "RB";
-        League.OffPositions[2].Code = "XX";
-        League.DefPositions[0].Code = "LB";
-        League.DefPositions[1].Code = "XX";
-        for (auto* rows : {&League.OffPositions, &League.DefPositions})
-            for (auto& r : *rows) r.MapCode = r.Code;
+        startLeague(QStringLiteral("TST"), QStringLiteral("Test League"), 3, 2);
+        setOwnPositions(League.OffPositions, {"QB", "RB", "XX"});
+        setOwnPositions(League.DefPositions, {"LB", "XX"});
         ScoringRules.OffPlays[0].Value = 6;
         ScoringRules.OffPlays[1].Value = 0.5f;
         ScoringRules.DefPlays[0].Value = 2;
@@ -367,13 +360,6 @@ TEST(HistoryUpdate, PercentText) {
 #include "processing/frmPlayerFile.h"
 
 namespace {
-
-template <class T>
-T* control(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 // A screen that lets the test act while the update lets events run.
 struct ActingScreen : FakeScreen {

@@ -4,7 +4,6 @@
 #include <map>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -14,19 +13,10 @@
 #include "processing/DataImport.h"
 #include "processing/HistoryUpdate.h"
 #include "support/FakeScreen.h"
+#include "support/SampleLeague.h"
 #include "support/TempAppDir.h"
 
 namespace {
-
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).path());
-        QFile::copy(src, dst);
-    }
-}
 
 // The Sample's scoring: offensive and defensive play values, bench 0.5.
 const double kOff[] = {1, 2, 3, 4, 1, 1, 1, 2, -0.5, -1};
@@ -76,8 +66,7 @@ std::map<int, Line> firstLines(const QString& offFile, const QString& defFile) {
 TEST(SampleWeek, ImportAndUpdateWeekOne) {
     TempAppDir app;
     FakeScreen fake;
-    copyTree(QStringLiteral(KVR_SOURCE_DIR) + QStringLiteral("/sample"), app.path());
-    LoadLeagueSetup(QStringLiteral("Sample"));
+    loadSampleLeague(app);
     ASSERT_EQ(NumTeams, 8);
     ASSERT_TRUE(fake.messages.empty());
     const QString data = dataFilesFolder();

@@ -9,15 +9,7 @@
 
 #include "processing/ImportFixture.h"
 #include "processing/frmDataImport.h"
-
-namespace {
-template <class T>
-T* child(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-}  // namespace
+#include "support/Controls.h"
 
 TEST(frmDataImport, LoadFillsTheControls) {
     ImportLeague league;
@@ -25,17 +17,17 @@ TEST(frmDataImport, LoadFillsTheControls) {
     league.writeData("def.txt", "");
     frmDataImport dlg;
     EXPECT_EQ(dlg.windowTitle(), "Import Data Files");
-    EXPECT_EQ(child<QLabel>(dlg, "lblLeagueName")->text(), "Test League");
-    EXPECT_EQ(child<QLabel>(dlg, "lblDataDirectory")->text(), "TST");
-    auto* weeks = child<QComboBox>(dlg, "cboWeek");
+    EXPECT_EQ(control<QLabel>(dlg, "lblLeagueName")->text(), "Test League");
+    EXPECT_EQ(control<QLabel>(dlg, "lblDataDirectory")->text(), "TST");
+    auto* weeks = control<QComboBox>(dlg, "cboWeek");
     ASSERT_EQ(weeks->count(), 4);
     EXPECT_EQ(weeks->itemText(0), "Week 1");
     EXPECT_EQ(weeks->itemText(2), "Week 3");
     EXPECT_EQ(weeks->itemText(3), "Season to Date");
     EXPECT_EQ(weeks->currentIndex(), 0);
-    EXPECT_TRUE(child<QRadioButton>(dlg, "optImport(0)")->isChecked());
-    EXPECT_TRUE(child<QRadioButton>(dlg, "optFileType(1)")->isChecked());
-    auto* files = child<QListWidget>(dlg, "flbDataFiles");
+    EXPECT_TRUE(control<QRadioButton>(dlg, "optImport(0)")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(dlg, "optFileType(1)")->isChecked());
+    auto* files = control<QListWidget>(dlg, "flbDataFiles");
     ASSERT_EQ(files->count(), 2);
     EXPECT_EQ(files->item(0)->text(), "def.txt");
     EXPECT_EQ(files->item(1)->text(), "off.txt");
@@ -47,17 +39,17 @@ TEST(frmDataImport, LoadFillsTheControls) {
 TEST(frmDataImport, EligibilityOptionForcesTheSpecialName) {
     ImportLeague league;
     frmDataImport dlg;
-    auto* special = child<QLineEdit>(dlg, "txtSpecialFile");
-    child<QRadioButton>(dlg, "optFileType(2)")->click();
-    EXPECT_TRUE(child<QRadioButton>(dlg, "optImport(1)")->isChecked());
-    EXPECT_FALSE(child<QRadioButton>(dlg, "optImport(0)")->isEnabled());
+    auto* special = control<QLineEdit>(dlg, "txtSpecialFile");
+    control<QRadioButton>(dlg, "optFileType(2)")->click();
+    EXPECT_TRUE(control<QRadioButton>(dlg, "optImport(1)")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(dlg, "optImport(0)")->isEnabled());
     EXPECT_EQ(special->text(), "Eligibility");
     EXPECT_FALSE(special->isEnabled());
-    child<QRadioButton>(dlg, "optFileType(0)")->click();
-    EXPECT_TRUE(child<QRadioButton>(dlg, "optImport(0)")->isEnabled());
+    control<QRadioButton>(dlg, "optFileType(0)")->click();
+    EXPECT_TRUE(control<QRadioButton>(dlg, "optImport(0)")->isEnabled());
     EXPECT_TRUE(special->isEnabled());
     EXPECT_TRUE(special->text().isEmpty());
-    EXPECT_TRUE(child<QRadioButton>(dlg, "optImport(1)")->isChecked());   // stays selected
+    EXPECT_TRUE(control<QRadioButton>(dlg, "optImport(1)")->isChecked());   // stays selected
 }
 
 TEST(frmDataImport, AddImportAndExit) {
@@ -65,11 +57,11 @@ TEST(frmDataImport, AddImportAndExit) {
     league.writeData("def.txt", "");
     league.writeData("off.txt", ImportLeague::lines({ImportLeague::line("Ann", "7", "QB", "NYY", "1", "2", "3")}));
     frmDataImport dlg;
-    auto* files = child<QListWidget>(dlg, "flbDataFiles");
-    auto* list = child<QListWidget>(dlg, "lstImportFiles");
+    auto* files = control<QListWidget>(dlg, "flbDataFiles");
+    auto* list = control<QListWidget>(dlg, "lstImportFiles");
     files->item(1)->setSelected(true);
-    child<QPushButton>(dlg, "cmdAdd")->click();
-    child<QPushButton>(dlg, "cmdAdd")->click();   // added again
+    control<QPushButton>(dlg, "cmdAdd")->click();
+    control<QPushButton>(dlg, "cmdAdd")->click();   // added again
     dlg.flbDataFiles_DblClick(files->item(0));
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(0)->text(), "off.txt");
@@ -77,14 +69,14 @@ TEST(frmDataImport, AddImportAndExit) {
     dlg.lstImportFiles_DblClick(list->item(2));
     dlg.lstImportFiles_DblClick(list->item(1));
     ASSERT_EQ(list->count(), 1);
-    child<QRadioButton>(dlg, "optFileType(0)")->click();
-    child<QComboBox>(dlg, "cboWeek")->setCurrentIndex(1);
-    child<QPushButton>(dlg, "cmdImport(0)")->click();
+    control<QRadioButton>(dlg, "optFileType(0)")->click();
+    control<QComboBox>(dlg, "cboWeek")->setCurrentIndex(1);
+    control<QPushButton>(dlg, "cmdImport(0)")->click();
     EXPECT_EQ(league.readPlayerBytes("Week 2"),
               encodePlayerRecords({playerRecord("Ann", "7", "NYY", "QB", 1, {{ImportLeague::WeeklyOff1Play, 2}, {10, 3}})}));
     EXPECT_EQ(league.fake.lastStatus(), "File Import Complete!");
     dlg.show();
-    child<QPushButton>(dlg, "cmdImport(1)")->click();
+    control<QPushButton>(dlg, "cmdImport(1)")->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(league.fake.lastStatus(), "Test League");
 }

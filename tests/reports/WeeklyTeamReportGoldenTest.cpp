@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
+#include "core/AtomicSave.h"
 #include "core/LeagueFiles.h"
 #include "core/Model.h"
 #include "processing/DataImport.h"
@@ -14,23 +14,11 @@
 #include "reports/frmWeeklyTeamReport.h"
 #include "reports/gui/ReportOutputs.h"
 #include "support/FakeScreen.h"
+#include "support/SampleLeague.h"
 #include "support/TempAppDir.h"
 
 namespace {
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).path());
-        QFile::copy(src, dst);
-    }
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray readAll(const QString& path) { return readWholeFile(path).value_or(QByteArray()); }
 
 QString golden(const char* name) {
     return QStringLiteral(KVR_TEST_DATA) + QStringLiteral("/golden/weekly-team-report/") + QString::fromLatin1(name);
@@ -38,8 +26,7 @@ QString golden(const char* name) {
 
 // The Sample league with week 1 imported and its history updated.
 void sampleWeekOne(TempAppDir& app) {
-    copyTree(QStringLiteral(KVR_SOURCE_DIR) + QStringLiteral("/sample"), app.path());
-    LoadLeagueSetup(QStringLiteral("Sample"));
+    loadSampleLeague(app);
     ASSERT_EQ(NumTeams, 8);
     ImportRequest req;
     req.type = ImportFileType::Weekly;

@@ -13,6 +13,7 @@
 #include "reports/gui/ReportOutputs.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
+#include "support/TestLeague.h"
 
 namespace {
 PlayerRecord record(const char* name, const char* team, std::initializer_list<std::pair<int, float>> stats,
@@ -41,20 +42,10 @@ void slot(int t, int s, const char* name, const char* pos, int16_t recNo, int16_
 struct SmallLeague {
     TempAppDir app;
     SmallLeague() {
-        League.LeagueID = "Small";
-        League.LeagueName = "Small League";
-        League.NumWeeks = 2;
-        NumTeams = 1;
-        resetTeams(1);
+        startLeague("Small", "Small League", 2, 1);
         League.Teams[0].TeamName = "Eagles & <Co>";
-        League.OffPositions[0].Code = "QB";
-        League.OffPositions[0].MapCode = "QB";
-        League.OffPositions[1].Code = "K";
-        League.OffPositions[1].MapCode = "K";
-        League.DefPositions[0].Code = "K";
-        League.DefPositions[0].MapCode = "K";
-        League.DefPositions[1].Code = "DL";
-        League.DefPositions[1].MapCode = "DL";
+        setOwnPositions(League.OffPositions, {"QB", "K"});
+        setOwnPositions(League.DefPositions, {"K", "DL"});
         ScoringRules.OffUnitCode = "G ";
         ScoringRules.DefUnitCode = "  ";
         ScoringRules.OffPlays[0] = {FixedText<25>("Touchdown"), FixedText<4>("TD"), 6};
