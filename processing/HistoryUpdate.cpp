@@ -71,7 +71,7 @@ QString progressPercentText(int value, int maximum) {
     double pct = maximum > 0 ? static_cast<double>(value) / maximum * 100.0 : 0.0;
     if (pct > 100.0) pct = 100.0;
     if (pct < 0.0) pct = 0.0;
-    return QString::number(static_cast<long long>(std::floor(pct + 0.5))) + QLatin1Char('%');
+    return QString::number(static_cast<long long>(roundHalfEven(pct))) + QLatin1Char('%');
 }
 
 bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
@@ -98,6 +98,12 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
     int maximum = 1;
     for (int t = 0; t < teams; ++t) maximum += PlayerCount[static_cast<size_t>(t)];
     if (progress.start) progress.start(maximum);
+    // Whatever stops the update from here on leaves the bar and the
+    // percentage empty again, as a finished update does.
+    const auto failed = [&progress] {
+        if (progress.finish) progress.finish();
+        return false;
+    };
     screen().status(QStringLiteral("Updating League History Files for Week ") + QString::number(W) +
                     QStringLiteral("..."));
     ProcessEvents(1);
@@ -106,28 +112,28 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
     const auto records = readPlayerFile(weekPath);
     if (!records) {
         unreadable(weekPath, QStringLiteral("The file cannot be opened."));
-        return false;
+        return failed();
     }
     const auto rosterBytes = readWholeFile(rosterPath);
     const auto historyBytes = readWholeFile(historyPath);
     if (!rosterBytes) {
         unreadable(rosterPath, QStringLiteral("The file cannot be opened."));
-        return false;
+        return failed();
     }
     if (!historyBytes) {
         unreadable(historyPath, QStringLiteral("The file cannot be opened."));
-        return false;
+        return failed();
     }
     QString why;
     auto roster = parseRosterFile(*rosterBytes, teams, weeks, &why);
     if (!roster) {
         unreadable(rosterPath, why);
-        return false;
+        return failed();
     }
     auto history = parseHistoryFile(*historyBytes, teams, weeks, &why);
     if (!history) {
         unreadable(historyPath, why);
-        return false;
+        return failed();
     }
 
     // The first record of each ID, by the ID's rounded value. Record numbers
@@ -193,13 +199,13 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
     const QByteArray newHistory = formatHistoryFile(*history, weeks);
     if (!saveWholeFile(rosterPath, newRoster, &why)) {
         unwritable(rosterPath, why);
-        return false;
+        return failed();
     }
     if (!saveWholeFile(historyPath, newHistory, &why)) {
         QString ignored;
         saveWholeFile(rosterPath, *rosterBytes, &ignored);
         unwritable(historyPath, why);
-        return false;
+        return failed();
     }
     ++value;
     if (progress.step) progress.step(value, maximum);

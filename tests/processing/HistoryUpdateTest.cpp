@@ -282,7 +282,12 @@ TEST(HistoryUpdate, MissingOrMismatchedFilesChangeNothing) {
         PlayerCount[0] = 3;
         const QString paths[3] = {league.weekPath(kW), league.rosterPath(), league.historyPath()};
 
-        EXPECT_FALSE(RunHistoryUpdate(kW)) << c.what;
+        // a bar that was started is emptied again on the way out
+        int started = 0, finished = 0;
+        UpdateProgress progress{[&](int) { ++started; }, nullptr, [&] { ++finished; }};
+        EXPECT_FALSE(RunHistoryUpdate(kW, progress)) << c.what;
+        EXPECT_EQ(started, c.missing ? 0 : 1) << c.what;
+        EXPECT_EQ(finished, started) << c.what;
         ASSERT_EQ(league.fake.messages.size(), 1u) << c.what;
         const auto& m = league.fake.messages[0];
         EXPECT_EQ(m.title, "Update Error") << c.what;
@@ -344,7 +349,8 @@ TEST(HistoryUpdate, InitializeThenWeekThree) {
 
 TEST(HistoryUpdate, PercentText) {
     EXPECT_EQ(progressPercentText(0, 10), "0%");
-    EXPECT_EQ(progressPercentText(1, 8), "13%");    // 12.5 shows as 13
+    EXPECT_EQ(progressPercentText(1, 8), "12%");    // 12.5: halves go to even
+    EXPECT_EQ(progressPercentText(3, 8), "38%");    // 37.5
     EXPECT_EQ(progressPercentText(2, 3), "67%");
     EXPECT_EQ(progressPercentText(10, 10), "100%");
     EXPECT_EQ(progressPercentText(14, 10), "100%"); // more slots than counted
