@@ -25,7 +25,7 @@ int scanNumber(const char* s, int size, int i, std::string& clean) {
         while (i < size && isDigit(s[i])) { clean.push_back(s[i++]); ++digits; }
     }
     if (digits == 0) { clean.clear(); return -1; }
-    if (i < size && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    if (i < size && (s[i] == 'E' || s[i] == 'e')) {
         int j = i + 1;
         std::string exp = "e";
         if (j < size && (s[j] == '+' || s[j] == '-')) {

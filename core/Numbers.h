@@ -8,7 +8,7 @@
 #include <QStringView>
 
 // The numeric value of the text's leading number: blanks before it are
-// skipped, a point is the decimal separator, an exponent (E or D, sign,
+// skipped, a point is the decimal separator, an exponent (E, sign,
 // digits) is taken when complete, and a text that starts with no number is 0.
 double leadingValue(QStringView text);
 double leadingValue(const char* data, int size);

@@ -8,12 +8,15 @@
 QString appPath(const QString& subPath) {
     QString sub = subPath;
     sub.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QString base = AppDir;
-    if (base.endsWith(QLatin1Char('/')) && sub.startsWith(QLatin1Char('/'))) sub.remove(0, 1);
-    else if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')) && !sub.isEmpty() &&
-             !sub.startsWith(QLatin1Char('/')))
-        sub.prepend(QLatin1Char('/'));
-    return base + sub;
+    // Folder names compare without regard to letter case too: a program
+    // directory copied from elsewhere may spell "Leagues" as "leagues".
+    QString path = AppDir;
+    for (const QString& part : sub.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (path.isEmpty()) path = part;
+        else path = resolvePath(path, part);
+    }
+    if (sub.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    return path;
 }
 
 QString resolvePath(const QString& folder, const QString& name) {

@@ -7,7 +7,7 @@
 TEST(Numbers, LeadingValue) {
     struct Case { const char* text; double want; } cases[] = {
         {"  12abc", 12}, {".5", 0.5}, {"1,5", 1}, {"abc", 0}, {"", 0}, {"-2.5E1x", -25},
-        {"  2.5 pts", 2.5}, {"+7", 7}, {"1E", 1}, {"1e+", 1}, {"3D2", 300}, {"-.25", -0.25},
+        {"  2.5 pts", 2.5}, {"+7", 7}, {"1E", 1}, {"1e+", 1}, {"3D2", 3}, {"-.25", -0.25},
         {"00042", 42}, {" - 5", 0}, {"\t9", 9}, {"12 34", 12},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingValue(QString::fromLatin1(c.text)), c.want) << c.text;

@@ -20,6 +20,17 @@ TEST(Paths, ResolveIgnoresLetterCase) {
               app.file(QStringLiteral("Leagues/Rosters/New Roster")));
 }
 
+TEST(Paths, FolderNamesIgnoreLetterCaseToo) {
+    TempAppDir app(false);
+    QDir(app.path()).mkpath(QStringLiteral("leagues/ROSTERS"));
+    app.write(QStringLiteral("leagues/ROSTERS/Sample Roster"), "x");
+    EXPECT_EQ(appPath(QStringLiteral("\\Leagues\\Rosters")), app.file(QStringLiteral("leagues/ROSTERS")));
+    EXPECT_EQ(leaguePath(QStringLiteral("\\Leagues\\Rosters"), QStringLiteral("SAMPLE ROSTER")),
+              app.file(QStringLiteral("leagues/ROSTERS/Sample Roster")));
+    // a folder that does not exist yet keeps its spelling
+    EXPECT_EQ(appPath(QStringLiteral("\\Leagues\\Setup\\")), app.file(QStringLiteral("leagues/Setup/")));
+}
+
 TEST(Paths, PlainNames) {
     struct Case { const char* name; bool ok; } cases[] = {
         {"Sample", true}, {"My League 2", true}, {"", false}, {"   ", false}, {".", false}, {"..", false},
