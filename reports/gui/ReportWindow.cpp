@@ -171,9 +171,8 @@ void ApplyReportStyle(QWidget*, int slot, const std::vector<ReportList*>& lists,
     if (slot < 0 || slot >= kStyleSlots || lists.empty()) return;
     ReportList* first = lists.front();
     if (first) applyFontAndColors(first, slot);
-    std::optional<int> mark;
-    if (const auto width = slotNumber(ReportColWidth[slot])) mark = widthMenuIndexFor(*width);
-    SetWidthMenuCheck(mark);
+    // A width that is no number cannot be marked: the marks stay as they are.
+    if (const auto width = slotNumber(ReportColWidth[slot])) SetWidthMenuCheck(widthMenuIndexFor(*width));
     if (first) applyWidths(first, slot, firstStyledColumn);
     for (size_t i = 1; i < lists.size(); ++i) {
         if (!lists[i]) continue;

@@ -167,6 +167,23 @@ TEST(ReportStyle, ApplyTakesTheSlotAndMarksTheWidth) {
     EXPECT_EQ(list.palette().color(QPalette::Base), QColor(255, 0, 0));
 }
 
+TEST(ReportStyle, AWidthThatIsNoNumberLeavesMarkAndWidths) {
+    TempAppDir app;
+    MainWindowFixture fx;
+    fx.items[3]->setChecked(true);   // "400", set by an earlier window
+    setSlot(3, "wide");
+    ReportFontName[3] = "Courier";   // the other properties still apply
+    ReportList list;
+    list.addColumn("Name", 1500);
+    list.addColumn("A", 500);
+    list.addColumn("B", 350);
+    ApplyReportStyle(nullptr, 3, {&list}, 2);
+    EXPECT_EQ(fx.checked(), 3);
+    EXPECT_EQ(list.columnWidthTwips(2), 500);
+    EXPECT_EQ(list.columnWidthTwips(3), 350);
+    EXPECT_EQ(list.font().family(), "Courier");
+}
+
 TEST(ReportStyle, TheSharedMarkIsStoredByTheWindowThatCloses) {
     TempAppDir app;
     MainWindowFixture fx;
