@@ -167,6 +167,36 @@ TEST(ReportStyle, ApplyTakesTheSlotAndMarksTheWidth) {
     EXPECT_EQ(list.palette().color(QPalette::Base), QColor(255, 0, 0));
 }
 
+TEST(ReportStyle, BothListsTakeFontColoursAndWidths) {
+    TempAppDir app;
+    MainWindowFixture fx;
+    setSlot(3, "650");
+    ReportFontName[3] = "Courier";
+    ReportFontSize[3] = "12";
+    ReportFontItalic[3] = "True";
+    ReportFontColor[3] = "16711680";   // &HFF0000: blue, as the slots keep colours
+    ReportColor[3] = "65280";          // &H00FF00: green
+    ReportList list1, list2;
+    for (ReportList* l : {&list1, &list2}) {
+        l->addColumn("Name", 1500);
+        l->addColumn("A", 500);
+        l->addColumn("B", 350);
+    }
+    ApplyReportStyle(nullptr, 3, {&list1, &list2}, 3);
+    EXPECT_EQ(fx.checked(), 8);
+    for (ReportList* l : {&list1, &list2}) {
+        EXPECT_EQ(l->font().family(), "Courier");
+        EXPECT_EQ(l->font().pointSizeF(), 12);
+        EXPECT_TRUE(l->font().italic());
+        EXPECT_FALSE(l->font().bold());
+        EXPECT_EQ(l->palette().color(QPalette::Text), QColor(0, 0, 255));
+        EXPECT_EQ(l->palette().color(QPalette::Base), QColor(0, 255, 0));
+        EXPECT_EQ(l->columnWidthTwips(1), 1500);
+        EXPECT_EQ(l->columnWidthTwips(2), 500);   // before the first styled column
+        EXPECT_EQ(l->columnWidthTwips(3), 650);
+    }
+}
+
 TEST(ReportStyle, AWidthThatIsNoNumberLeavesMarkAndWidths) {
     TempAppDir app;
     MainWindowFixture fx;
