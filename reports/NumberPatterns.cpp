@@ -24,10 +24,9 @@ QString formatPattern(double value, QStringView pattern) {
     const qsizetype intLen = dot < 0 ? digits.size() : dot;
     if (intLen < minDigits) digits.prepend(QString(minDigits - intLen, QLatin1Char('0')));
 
-    bool allZero = true;
-    for (QChar c : digits)
-        if (c != QLatin1Char('0') && c != QLatin1Char('.')) { allZero = false; break; }
-    if (value < 0 && !allZero) digits.prepend(QLatin1Char('-'));
+    // A negative value keeps its sign even when it rounds to zero ("-0",
+    // "-0.00"); zero itself, negative zero included, has none.
+    if (value < 0) digits.prepend(QLatin1Char('-'));
     return digits;
 }
 

@@ -4,7 +4,8 @@
 // A pattern writes at least one digit before the point, as many digits
 // before it as it has zeros there (padded with zeros), the decimals it
 // shows (rounded to nearest, exact halves to even), no grouping, a point
-// as separator and a minus sign before a negative value.
+// as separator and a minus sign before a negative value, also one that
+// rounds to zero.
 #include <QString>
 #include <QStringView>
 
