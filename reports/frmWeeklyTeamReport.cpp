@@ -20,13 +20,30 @@ QLabel* label(QWidget* parent, const char* name, const char* text, double left, 
     return l;
 }
 
+// The selectors and score boxes are white whatever the desktop's colours.
+void whiteBase(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    w->setPalette(p);
+}
+
+QComboBox* selector(QWidget* parent, const char* name, double left, double width) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    whiteBase(c);
+    // A choose-only list draws its closed face in the button colour.
+    QPalette p = c->palette();
+    p.setColor(QPalette::Button, Qt::white);
+    c->setPalette(p);
+    placeTwips(c, left, 360, width, 315);
+    return c;
+}
+
 QLineEdit* scoreBox(QWidget* parent, int index, double left) {
     auto* t = new QLineEdit(parent);
     t->setObjectName(QStringLiteral("txtScore(%1)").arg(index));
     t->setAlignment(Qt::AlignRight);
-    QPalette p = t->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    t->setPalette(p);
+    whiteBase(t);
     placeTwips(t, left, 360, 975, 285);
     return t;
 }
@@ -49,13 +66,9 @@ ReportList* playerList(QWidget* parent, const char* name, double top) {
 frmWeeklyTeamReport::frmWeeklyTeamReport(QWidget* parent)
     : ReportWindow(QStringLiteral("frmWeeklyTeamReport"), QStringLiteral("Weekly Team Report"), 11580, 7860, parent) {
     Label1 = label(this, "Label1", "Select Team:", 120, 120);
-    cboTeam = new QComboBox(this);
-    cboTeam->setObjectName(QStringLiteral("cboTeam"));
-    placeTwips(cboTeam, 120, 360, 2295, 315);
+    cboTeam = selector(this, "cboTeam", 120, 2295);
     Label2 = label(this, "Label2", "Select Week:", 2760, 120);
-    cboWeek = new QComboBox(this);
-    cboWeek->setObjectName(QStringLiteral("cboWeek"));
-    placeTwips(cboWeek, 2760, 360, 1575, 315);
+    cboWeek = selector(this, "cboWeek", 2760, 1575);
     Label3 = label(this, "Label3", "Offense:", 4680, 120);
     txtScore[0] = scoreBox(this, 0, 4680);
     Label4 = label(this, "Label4", "Defense", 5880, 120);

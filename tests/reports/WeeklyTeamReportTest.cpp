@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -184,4 +185,24 @@ TEST(WeeklyTeamReportWindow, LoadsSortsAndWritesItsReport) {
     EXPECT_EQ(list1->rowCount(), 0);
     EXPECT_EQ(list2->rowCount(), 0);
     EXPECT_EQ(w.findChild<QLineEdit*>("txtScore(0)")->text(), "0.00");
+}
+
+TEST(WeeklyTeamReportWindow, SelectorsAndScoreBoxesAreWhite) {
+    TempAppDir app;
+    // A desktop whose boxes are not white by default.
+    const QPalette saved = QApplication::palette();
+    QPalette grey = saved;
+    grey.setColor(QPalette::Base, QColor(64, 64, 64));
+    grey.setColor(QPalette::Button, QColor(64, 64, 64));
+    QApplication::setPalette(grey);
+    frmWeeklyTeamReport w;
+    QApplication::setPalette(saved);
+    for (const char* name : {"cboTeam", "cboWeek", "txtScore(0)", "txtScore(1)", "txtScore(2)"}) {
+        auto* box = w.findChild<QWidget*>(name);
+        ASSERT_TRUE(box) << name;
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white)) << name;
+        if (qobject_cast<QComboBox*>(box)) {
+            EXPECT_EQ(box->palette().color(QPalette::Button), QColor(Qt::white)) << name;
+        }
+    }
 }
