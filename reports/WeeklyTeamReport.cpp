@@ -53,13 +53,17 @@ WeeklyTeamReport LoadWeeklyTeamReport(int t, int w) {
     r.total = formatPattern(team.History.TotFP[w], u"####0.00");
 
     r.playerFile = playerFilePath(weekPeriodText(w + 1));
-    const auto records = FileExists(r.playerFile) ? readPlayerFile(r.playerFile) : std::nullopt;
+    const bool exists = FileExists(r.playerFile);
+    const auto records = exists ? readPlayerFile(r.playerFile) : std::nullopt;
     if (!records) {
-        r.fileMissing = true;
+        // A file that is there but gives a read error is not called missing.
+        r.fileMissing = !exists;
+        r.fileUnreadable = exists;
         const QString crlf = QStringLiteral("\r\n");
-        showMessage(QStringLiteral("Tallyforge cannot locate the following file:") + crlf + crlf + r.playerFile +
-                        crlf + crlf,
-                    QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
+        const QString what = exists ? QStringLiteral("Tallyforge cannot read the following file:")
+                                    : QStringLiteral("Tallyforge cannot locate the following file:");
+        showMessage(what + crlf + crlf + r.playerFile + crlf + crlf, QStringLiteral("File Error"), Icon::Exclamation,
+                    Buttons::Ok);
         return r;
     }
 

@@ -19,13 +19,14 @@ struct WeeklyTeamReport {
     QString offense, defense, total;   // the score boxes, "####0.00"
     std::vector<QStringList> offRows, defRows;
     bool fileMissing = false;
+    bool fileUnreadable = false;
     QString playerFile;
 };
 
 // The report of team t (from 0) in week w (from 0). Rows come from the
 // roster slots in use, in slot order, for players not cut or traded that
-// week whose record lies in the week's player file. A missing player file
-// is shown in a "File Error" box and gives no rows.
+// week whose record lies in the week's player file. A player file that is
+// missing or cannot be read is shown in a "File Error" box and gives no rows.
 WeeklyTeamReport LoadWeeklyTeamReport(int team, int week);
 
 // The display pattern a sort rewrites a weekly team column with.

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 
 #include "core/AtomicSave.h"
 #include "core/LeagueFiles.h"
+#include "core/Paths.h"
 #include "core/Model.h"
 #include "processing/PlayerFiles.h"
 #include "reports/WeeklyTeamReport.h"
@@ -120,6 +122,7 @@ TEST(WeeklyTeamReportLogic, MissingPlayerFile) {
     FakeScreen fake;
     const WeeklyTeamReport r = LoadWeeklyTeamReport(0, 1);
     EXPECT_TRUE(r.fileMissing);
+    EXPECT_FALSE(r.fileUnreadable);
     EXPECT_TRUE(r.offRows.empty());
     EXPECT_EQ(r.offense, "1.25");
     ASSERT_EQ(fake.messages.size(), 1u);
@@ -127,6 +130,26 @@ TEST(WeeklyTeamReportLogic, MissingPlayerFile) {
     EXPECT_EQ(fake.messages[0].icon, Icon::Exclamation);
     EXPECT_EQ(fake.messages[0].text, "Tallyforge cannot locate the following file:\r\n\r\n" +
                                          league.app.file("Leagues/Player Files/Small Week 2") + "\r\n\r\n");
+}
+
+TEST(WeeklyTeamReportLogic, PlayerFileThatCannotBeRead) {
+    SmallLeague league;
+    // A file that is there but gives a read error (whoever runs the test).
+    const QString path = league.app.file("Leagues/Player Files/Small Week 2");
+    ASSERT_TRUE(QFile::link("/proc/self/mem", path));
+    ASSERT_TRUE(FileExists(path));
+    FakeScreen fake;
+    const WeeklyTeamReport r = LoadWeeklyTeamReport(0, 1);
+    EXPECT_FALSE(r.fileMissing);
+    EXPECT_TRUE(r.fileUnreadable);
+    EXPECT_TRUE(r.offRows.empty());
+    EXPECT_TRUE(r.defRows.empty());
+    EXPECT_EQ(r.offense, "1.25");
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].title, "File Error");
+    EXPECT_EQ(fake.messages[0].icon, Icon::Exclamation);
+    EXPECT_EQ(fake.messages[0].buttons, Buttons::Ok);
+    EXPECT_EQ(fake.messages[0].text, "Tallyforge cannot read the following file:\r\n\r\n" + path + "\r\n\r\n");
 }
 
 TEST(WeeklyTeamReportWindow, LoadsSortsAndWritesItsReport) {
