@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -8,10 +11,28 @@
 #include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
 #include "reports/frmReportMenu.h"
+#include "reports/gui/ReportWindow.h"
+#include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
+#include "support/TestLeague.h"
 
 namespace {
 QImage pictureOf(QListWidgetItem* item) { return item->icon().pixmap(32, 32).toImage(); }
+
+// The user's double-click on an entry: press and release select it, then
+// the second press arrives as a double-click.
+void doubleClick(QListWidget* list, QListWidgetItem* item) {
+    const QPointF at = list->visualItemRect(item).center();
+    QWidget* vp = list->viewport();
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, vp->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(vp, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
 }  // namespace
 
 TEST(ReportMenu, EntriesPicturesAndTags) {
@@ -59,6 +80,50 @@ TEST(ReportMenu, OpensOnceAtSevenTenthsAndDoubleClickWithoutSelectionDoesNothing
     ASSERT_TRUE(menu);
     menu->ListView1_DblClick();
     EXPECT_EQ(area->subWindowList().size(), 1);
+    area->closeAllSubWindows();
+    setMainChildArea(nullptr);
+}
+
+TEST(ReportMenu, DoubleClickOpensTheWeeklyTeamReportOnce) {
+    TempAppDir app;
+    startLeague("Small", "Small League", 0, 1);   // no weeks: the report reads no player file
+    League.Teams[0].TeamName = "Eagles";
+    FakeScreen fake;
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(1000, 700);
+    main.show();
+    setMainChildArea(area);
+    ShowReportMenu();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    QMdiSubWindow* menuSub = area->subWindowList().front();
+    auto* list = menuSub->widget()->findChild<QListWidget*>("ListView1");
+    ASSERT_TRUE(list);
+    QListWidgetItem* entry = list->item(3);
+    ASSERT_EQ(entry->text(), "Weekly Team Results");
+
+    doubleClick(list, entry);
+    QWidget* report = FindOpenReportWindow("frmWeeklyTeamReport");
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->windowTitle(), "Weekly Team Report");
+    ASSERT_EQ(area->subWindowList().size(), 2);
+    auto* reportSub = qobject_cast<QMdiSubWindow*>(report->parentWidget());
+    ASSERT_TRUE(reportSub);
+    auto* teams = report->findChild<QComboBox*>("cboTeam");
+    ASSERT_TRUE(teams);
+    EXPECT_EQ(teams->count(), 1);
+
+    // Moved by the user, then the menu in front and the entry chosen again.
+    reportSub->setGeometry(20, 30, 400, 300);
+    area->setActiveSubWindow(menuSub);
+    doubleClick(list, entry);
+    EXPECT_EQ(area->subWindowList().size(), 2);
+    EXPECT_EQ(FindOpenReportWindow("frmWeeklyTeamReport"), report);
+    EXPECT_EQ(reportSub->geometry(), QRect(20, 30, 400, 300));
+    EXPECT_EQ(teams->count(), 1);   // not loaded a second time
+    EXPECT_EQ(area->activeSubWindow(), menuSub);
+    EXPECT_TRUE(fake.messages.empty());
     area->closeAllSubWindows();
     setMainChildArea(nullptr);
 }
