@@ -119,6 +119,42 @@ TEST(HistoryFile, TwoTeamsThreeWeeksIs252LinesAndSums) {
     EXPECT_EQ(b.SeasonFP, 0);
 }
 
+namespace {
+// One team-and-week group of 42 lines: the given positions (counted from 1)
+// hold their values, every other line 0.
+QByteArray historyGroup(std::initializer_list<std::pair<int, const char*>> values) {
+    QList<QByteArray> group(42, QByteArray("0"));
+    for (const auto& [position, value] : values) group[position - 1] = value;
+    return group.join("\r\n") + "\r\n";
+}
+}  // namespace
+
+TEST(HistoryFile, ValuesAlternateOffenceAndDefenceThenUnits) {
+    // positions 1 + 2p offence of play p, 2 + 2p defence, 41 and 42 the units
+    const QByteArray file = historyGroup({{1, "0.5"}, {2, "2"}, {3, "4"}, {40, "8"}, {41, "16"}, {42, "32"}}) +
+                            historyGroup({{2, "1.25"}, {39, "3"}});
+    auto teams = parseHistoryFile(file, 1, 2);
+    ASSERT_TRUE(teams.has_value());
+    TeamHistory h = (*teams)[0];
+    EXPECT_EQ(h.OffPlayFP[0][0], 0.5f);
+    EXPECT_EQ(h.DefPlayFP[0][0], 2.0f);
+    EXPECT_EQ(h.OffPlayFP[0][1], 4.0f);
+    EXPECT_EQ(h.DefPlayFP[0][1], 0.0f);
+    EXPECT_EQ(h.DefPlayFP[0][19], 8.0f);
+    EXPECT_EQ(h.OffUnits[0], 16.0f);
+    EXPECT_EQ(h.DefUnits[0], 32.0f);
+    EXPECT_EQ(h.DefPlayFP[1][0], 1.25f);   // the second week's group
+    EXPECT_EQ(h.OffPlayFP[1][19], 3.0f);
+    EXPECT_EQ(h.OffPlayFP[1][0], 0.0f);
+    EXPECT_EQ(formatHistoryFile(*teams, 2), file);
+    sumTeamHistory(h, 2);
+    EXPECT_EQ(h.OffFP[0], 4.5f);
+    EXPECT_EQ(h.DefFP[0], 10.0f);
+    EXPECT_EQ(h.TotFP[0], 14.5f);
+    EXPECT_EQ(h.OffPlaySeason[19], 3.0f);
+    EXPECT_EQ(h.DefPlaySeason[0], 3.25f);
+}
+
 TEST(HistoryFile, RefusesAFileOfOtherCounts) {
     const QByteArray good = historyFile(2, 3);
     QByteArray word = good;
@@ -218,6 +254,31 @@ TEST(HistoryFile, LoadSumsAndLoadingTwiceGivesTheSameTotals) {
     EXPECT_EQ(h.OffSeasonFP, 12);
     EXPECT_EQ(h.SeasonFP, 12);
     EXPECT_EQ(League.Teams[1].History.DefUnitsTot, 6);
+}
+
+TEST(HistoryFile, TotalsAreSummedInSinglePrecisionInFileOrder) {
+    TempAppDir app;
+    FakeScreen fake;
+    setUpLeague(1, 2);
+    // 2^24 is where a float stops holding every whole number: 2^24 + 1 rounds
+    // back to 2^24 (halves to even). Week 1: plays 1, 2 and 3 hold 2^24, 1
+    // and 1; week 2: play 1 holds 1. The units are 2^24 and then 1 too.
+    app.write(QStringLiteral("Leagues/History Files/Sample History"),
+              historyGroup({{1, "16777216"}, {3, "1"}, {5, "1"}, {41, "16777216"}}) +
+                  historyGroup({{1, "1"}, {41, "1"}}));
+    LoadLeagueHistory();
+    EXPECT_TRUE(fake.messages.empty());
+    const TeamHistory& h = League.Teams[0].History;
+    // ((2^24 + 1) + 1) stays 2^24; in double, or the ones first, it would be 2^24 + 2.
+    EXPECT_EQ(h.OffFP[0], 16777216.0f);
+    EXPECT_EQ(h.TotFP[0], 16777216.0f);
+    EXPECT_EQ(h.OffFP[1], 1.0f);
+    // Season of play 1: 2^24 + 1, again 2^24.
+    EXPECT_EQ(h.OffPlaySeason[0], 16777216.0f);
+    // Plays in order: 2^24 + 1 + 1 stays 2^24; in double 2^24 + 3 would give 2^24 + 4.
+    EXPECT_EQ(h.OffSeasonFP, 16777216.0f);
+    EXPECT_EQ(h.SeasonFP, 16777216.0f);
+    EXPECT_EQ(h.OffUnitsTot, 16777216.0f);
 }
 
 TEST(HistoryFile, AFileOfOtherCountsIsRefusedAndTheModelKept) {
