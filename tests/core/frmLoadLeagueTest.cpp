@@ -1,14 +1,18 @@
 // The league chooser, offscreen: its controls, the list of setup files and
 // the three ways out.
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "core/Model.h"
 #include "core/frmLoadLeague.h"
+#include "core/gui/QtScreen.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 
@@ -55,6 +59,7 @@ TEST(frmLoadLeague, LoadWithNothingSelectedKeepsTheDialogOpen) {
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, QStringLiteral("Please Select a League to Load"));
     EXPECT_EQ(fake.messages[0].icon, Icon::None);
+    EXPECT_EQ(fake.messages[0].buttons, Buttons::Ok);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(League.LeagueName.isEmpty());
 }
@@ -89,4 +94,37 @@ TEST(frmLoadLeague, CancelChangesNothing) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(League.LeagueName.isEmpty());
     EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST(frmLoadLeague, TheNothingSelectedBoxShowsTheApplicationTitle) {
+    TempAppDir app;
+    QtScreen qt;
+    installScreen(&qt);
+    app.write(QStringLiteral("Leagues/Setup/Beta"), setupFile("Beta League", "Beta"));
+    frmLoadLeague w;
+    w.show();
+    // Read the box as it stands on the screen, then press its OK.
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        reader.stop();
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+        else box->reject();
+    });
+    reader.start(0);
+    w.findChild<QPushButton*>(QStringLiteral("Command1(0)"))->click();
+    installScreen(nullptr);
+    EXPECT_EQ(text, QStringLiteral("Please Select a League to Load"));
+    EXPECT_EQ(title, QStringLiteral("Tallyforge"));
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_TRUE(w.isVisible());
 }
