@@ -136,8 +136,8 @@ TEST(WeeklyTeamReportLogic, PlayerFileThatCannotBeRead) {
     SmallLeague league;
     // A file that is there but gives a read error (whoever runs the test).
     const QString path = league.app.file("Leagues/Player Files/Small Week 2");
-    ASSERT_TRUE(QFile::link("/proc/self/mem", path));
-    ASSERT_TRUE(FileExists(path));
+    if (!QFile::link("/proc/self/mem", path) || !FileExists(path))
+        GTEST_SKIP() << "no unreadable file can be made here";
     FakeScreen fake;
     const WeeklyTeamReport r = LoadWeeklyTeamReport(0, 1);
     EXPECT_FALSE(r.fileMissing);
