@@ -37,6 +37,7 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
 
     cmdAdd = new QPushButton(QStringLiteral("Add To List >>"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdAdd->setAutoDefault(false);  // Enter in the name box must not add files again
     placeTwips(cmdAdd, 3020, 2100, 1320, 375);
 
     captionLabel(this, QStringLiteral("Files to Import:"), 4440, 840, 2800, 255);

@@ -44,13 +44,21 @@ WeeklyTeamColumns weeklyTeamColumns(bool offense) {
     return c;
 }
 
+WeeklyTeamScores weeklyTeamScores(int t, int w) {
+    if (t < 0 || t >= int(League.Teams.size()) || w < 0 || w >= kWeeks) return {};
+    const TeamHistory& h = League.Teams[size_t(t)].History;
+    return {formatPattern(h.OffFP[w], u"####0.00"), formatPattern(h.DefFP[w], u"####0.00"),
+            formatPattern(h.TotFP[w], u"####0.00")};
+}
+
 WeeklyTeamReport LoadWeeklyTeamReport(int t, int w) {
     WeeklyTeamReport r;
     if (t < 0 || t >= int(League.Teams.size()) || w < 0 || w >= kWeeks) return r;
     const TeamRecord& team = League.Teams[size_t(t)];
-    r.offense = formatPattern(team.History.OffFP[w], u"####0.00");
-    r.defense = formatPattern(team.History.DefFP[w], u"####0.00");
-    r.total = formatPattern(team.History.TotFP[w], u"####0.00");
+    const WeeklyTeamScores scores = weeklyTeamScores(t, w);
+    r.offense = scores.offense;
+    r.defense = scores.defense;
+    r.total = scores.total;
 
     r.playerFile = playerFilePath(weekPeriodText(w + 1));
     const bool exists = FileExists(r.playerFile);

@@ -23,6 +23,10 @@ struct WeeklyTeamReport {
     QString playerFile;
 };
 
+// The three score boxes of team t in week w, from the history in memory.
+struct WeeklyTeamScores { QString offense, defense, total; };
+WeeklyTeamScores weeklyTeamScores(int team, int week);
+
 // The report of team t (from 0) in week w (from 0). Rows come from the
 // roster slots in use, in slot order, for players not cut or traded that
 // week whose record lies in the week's player file. A player file that is

@@ -122,14 +122,16 @@ void frmWeeklyTeamReport::LoadReport() {
     const int w = cboWeek->currentIndex();
     const int t = cboTeam->currentIndex();
     if (w < 0 || t < 0) return;
-    const WeeklyTeamReport r = LoadWeeklyTeamReport(t, w);
-    txtScore[0]->setText(r.offense);
-    txtScore[1]->setText(r.defense);
-    txtScore[2]->setText(r.total);
-    // A missing player file leaves the lists empty, so they never show
-    // another week's players under this week's scores.
+    // The boxes show the chosen week and the lists are empty before the
+    // player file is read, so a missing file's message never stands over
+    // another week's figures or players.
+    const WeeklyTeamScores scores = weeklyTeamScores(t, w);
+    txtScore[0]->setText(scores.offense);
+    txtScore[1]->setText(scores.defense);
+    txtScore[2]->setText(scores.total);
     ListView1->clearRows();
     ListView2->clearRows();
+    const WeeklyTeamReport r = LoadWeeklyTeamReport(t, w);
     for (const QStringList& row : r.offRows) ListView1->addRow(row);
     for (const QStringList& row : r.defRows) ListView2->addRow(row);
 }

@@ -8,7 +8,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libxlsxwriter-dev
-  fonts-dejavu-core fonts-liberation xvfb xauth imagemagick mawk
+  adwaita-icon-theme fonts-dejavu-core fonts-liberation xvfb xauth imagemagick mawk
   python3
 )
 missing=()

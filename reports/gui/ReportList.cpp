@@ -1,6 +1,7 @@
 #include "reports/gui/ReportList.h"
 
 #include <QHeaderView>
+#include <QProxyStyle>
 
 #include "core/gui/WindowHelpers.h"
 
@@ -12,9 +13,23 @@ Qt::Alignment qtAlign(ReportList::Align a) {
     default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
+// Numeric columns are narrow (500 twips by default): the list keeps the
+// cell and heading margins thin, so the figures are not cut short.
+class ThinMarginStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin) return 0;
+        if (metric == PM_HeaderMargin) return 1;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 }  // namespace
 
 ReportList::ReportList(QWidget* parent) : QTreeWidget(parent) {
+    auto* thin = new ThinMarginStyle;
+    thin->setParent(this);
+    setStyle(thin);
+    header()->setStyle(thin);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,4 +81,21 @@ TEST(frmDataImport, AddImportAndExit) {
     control<QPushButton>(dlg, "cmdImport(1)")->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(league.fake.lastStatus(), "Test League");
+}
+
+TEST(frmDataImport, EnterInTheNameBoxAddsNothing) {
+    ImportLeague league;
+    league.writeData("off.txt", "");
+    frmDataImport dlg;
+    dlg.show();
+    auto* files = control<QListWidget>(dlg, "flbDataFiles");
+    files->item(0)->setSelected(true);
+    auto* special = control<QLineEdit>(dlg, "txtSpecialFile");
+    special->setFocus();
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(special, &press);
+    }
+    EXPECT_EQ(control<QListWidget>(dlg, "lstImportFiles")->count(), 0);
+    EXPECT_FALSE(control<QPushButton>(dlg, "cmdAdd")->isDefault());
 }

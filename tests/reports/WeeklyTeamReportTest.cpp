@@ -202,9 +202,19 @@ TEST(WeeklyTeamReportWindow, LoadsSortsAndWritesItsReport) {
                                 "Total Score:  26.50     Offense:   20.50     Defense:   6.00\r\n\r\nName"))
         << text.toStdString();
 
-    // A week whose player file is missing: message, that week's scores, empty lists.
+    // A week whose player file is missing: message, that week's scores, empty
+    // lists -- already while the message is up.
+    QString scoreBehindBox;
+    int rowsBehindBox = -1;
+    fake.onMessage = [&](const FakeScreen::Message&) {
+        scoreBehindBox = w.findChild<QLineEdit*>("txtScore(2)")->text();
+        rowsBehindBox = list1->rowCount() + list2->rowCount();
+    };
     w.findChild<QComboBox*>("cboWeek")->setCurrentIndex(1);
+    fake.onMessage = nullptr;
     EXPECT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(scoreBehindBox, "0.00");
+    EXPECT_EQ(rowsBehindBox, 0);
     EXPECT_EQ(list1->rowCount(), 0);
     EXPECT_EQ(list2->rowCount(), 0);
     EXPECT_EQ(w.findChild<QLineEdit*>("txtScore(0)")->text(), "0.00");

@@ -2,6 +2,7 @@
 // A screen for tests: records every message, status text and dialog, and
 // answers from a script. Installed for the life of the object.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     std::deque<std::optional<QString>> inputAnswers;
 
     std::vector<Message> messages;
+    // Runs while a box is up, so a test can see what stands behind it.
+    std::function<void(const Message&)> onMessage;
     QStringList statuses;
     QStringList dialogs;       // titles of the file dialogs and input boxes shown
     QStringList dialogFolders; // the folder each file dialog opened in
@@ -39,6 +42,7 @@ public:
 
     Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override {
         messages.push_back({text, title, icon, buttons});
+        if (onMessage) onMessage(messages.back());
         if (!answers.empty()) {
             const Answer a = answers.front();
             answers.pop_front();
