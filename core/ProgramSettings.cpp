@@ -131,8 +131,7 @@ void SaveProgramSettings() {
     s.setValue(QStringLiteral("Height"), formatNumber(m.height));
     s.endGroup();
 
-    s.beginGroup(webSection());
-    s.setValue(QStringLiteral("WebSiteAddress"), WebSiteAddress);
-    s.endGroup();
+    // WebSiteAddress is only read: nothing in the program changes it, and
+    // the store holds exactly the two sections' keys after a save.
     s.sync();
 }

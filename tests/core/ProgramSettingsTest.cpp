@@ -91,6 +91,7 @@ TEST(ProgramSettings, SaveWritesExactly63ReportKeysAnd12Settings) {
         QStringLiteral("Color"), QStringLiteral("Top"), QStringLiteral("Left"), QStringLiteral("Width"),
         QStringLiteral("Height"), QStringLiteral("Sound")};
     EXPECT_EQ(keysOf(*s, QStringLiteral("Settings")), wantSettings);
+    EXPECT_EQ(s->allKeys().size(), 75);   // nothing beside the two sections
 
     // every value is plain text in the file
     const QByteArray text = store.bytes();
@@ -202,12 +203,18 @@ TEST(ProgramSettings, WebSiteAddressStandsOutsideTheTwoSections) {
     LoadProgramSettings();
     EXPECT_EQ(WebSiteAddress, defaultWebSiteAddress());
     EXPECT_FALSE(WebSiteAddress.endsWith(QLatin1Char('/')));
-    WebSiteAddress = QStringLiteral("http://league.example.org/kvr");
-    SaveProgramSettings();
-    WebSiteAddress.clear();
+    // the commissioner sets the address in the store's own section
+    {
+        std::unique_ptr<QSettings> s(store.open());
+        s->setValue(QStringLiteral("Web/WebSiteAddress"), QStringLiteral("http://league.example.org/kvr"));
+    }
     LoadProgramSettings();
     EXPECT_EQ(WebSiteAddress, QStringLiteral("http://league.example.org/kvr"));
+    // a save writes the two sections only and leaves the address as it stands
+    WebSiteAddress = QStringLiteral("http://changed.example.org");
+    SaveProgramSettings();
     std::unique_ptr<QSettings> s(store.open());
+    EXPECT_EQ(s->value(QStringLiteral("Web/WebSiteAddress")).toString(), QStringLiteral("http://league.example.org/kvr"));
     EXPECT_EQ(keysOf(*s, QStringLiteral("Reports")).count(QStringLiteral("WebSiteAddress")), 0u);
     EXPECT_EQ(keysOf(*s, QStringLiteral("Settings")).count(QStringLiteral("WebSiteAddress")), 0u);
 }
