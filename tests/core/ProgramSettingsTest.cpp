@@ -166,10 +166,7 @@ TEST(ProgramSettings, SoundIsWrittenButNeverRead) {
     TempAppDir app(false);
     TempSettings store;
     FakeSettingsWindow window;
-    {
-        std::unique_ptr<QSettings> s(store.open());
-        s->setValue(QStringLiteral("Settings/Sound"), QStringLiteral("True"));
-    }
+    store.put({{"Settings/Sound", QStringLiteral("True")}});
     LoadProgramSettings();
     SaveProgramSettings();
     std::unique_ptr<QSettings> s(store.open());
@@ -180,14 +177,13 @@ TEST(ProgramSettings, PlacementTextThatIsNoNumberKeepsItsDefault) {
     TempAppDir app(false);
     TempSettings store;
     FakeSettingsWindow window;
-    {
-        std::unique_ptr<QSettings> s(store.open());
-        s->setValue(QStringLiteral("Settings/Top"), QStringLiteral("high"));
-        s->setValue(QStringLiteral("Settings/Left"), QStringLiteral(" 120 "));
-        s->setValue(QStringLiteral("Settings/Width"), QStringLiteral(""));
-        s->setValue(QStringLiteral("Settings/Height"), QStringLiteral("4.5E3"));
-        s->setValue(QStringLiteral("Settings/Color"), QStringLiteral("99999999999"));  // beyond 32 bits
-    }
+    store.put({
+        {"Settings/Top", QStringLiteral("high")},
+        {"Settings/Left", QStringLiteral(" 120 ")},
+        {"Settings/Width", QStringLiteral("")},
+        {"Settings/Height", QStringLiteral("4.5E3")},
+        {"Settings/Color", QStringLiteral("99999999999")},  // beyond 32 bits
+    });
     LoadProgramSettings();
     EXPECT_EQ(window.current.top, 5);
     EXPECT_EQ(window.current.left, 120);
@@ -204,10 +200,7 @@ TEST(ProgramSettings, WebSiteAddressStandsOutsideTheTwoSections) {
     EXPECT_EQ(WebSiteAddress, defaultWebSiteAddress());
     EXPECT_FALSE(WebSiteAddress.endsWith(QLatin1Char('/')));
     // the commissioner sets the address in the store's own section
-    {
-        std::unique_ptr<QSettings> s(store.open());
-        s->setValue(QStringLiteral("Web/WebSiteAddress"), QStringLiteral("http://league.example.org/kvr"));
-    }
+    store.put({{"Web/WebSiteAddress", QStringLiteral("http://league.example.org/kvr")}});
     LoadProgramSettings();
     EXPECT_EQ(WebSiteAddress, QStringLiteral("http://league.example.org/kvr"));
     // a save writes the two sections only and leaves the address as it stands

@@ -165,15 +165,14 @@ TEST(StartUp, RestoreSettingsPutsTheWindowBack) {
     TempAppDir app(false);
     TempSettings store;
     FakeScreen fake;
-    {
-        std::unique_ptr<QSettings> s(store.open());
-        s->setValue(QStringLiteral("Settings/Top"), QStringLiteral("600"));
-        s->setValue(QStringLiteral("Settings/Left"), QStringLiteral("900"));
-        s->setValue(QStringLiteral("Settings/Width"), QStringLiteral("6000"));
-        s->setValue(QStringLiteral("Settings/Height"), QStringLiteral("4500"));
-        s->setValue(QStringLiteral("Settings/Color"), QStringLiteral("16711680"));  // blue
-        s->setValue(QStringLiteral("Settings/TextEditor"), QStringLiteral("/usr/bin/vi"));
-    }
+    store.put({
+        {"Settings/Top", QStringLiteral("600")},
+        {"Settings/Left", QStringLiteral("900")},
+        {"Settings/Width", QStringLiteral("6000")},
+        {"Settings/Height", QStringLiteral("4500")},
+        {"Settings/Color", QStringLiteral("16711680")},  // blue
+        {"Settings/TextEditor", QStringLiteral("/usr/bin/vi")},
+    });
     StartIn run(app.path());
     frmKVR* w = run.window;
     const QRect stored(twipsToPixelsX(900), twipsToPixelsY(600), twipsToPixelsX(6000), twipsToPixelsY(4500));

@@ -13,6 +13,7 @@
 #include "reports/frmReportMenu.h"
 #include "reports/gui/ReportWindow.h"
 #include "support/FakeScreen.h"
+#include "support/MainWindowFixture.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
 
@@ -63,12 +64,8 @@ TEST(ReportMenu, EntriesPicturesAndTags) {
 
 TEST(ReportMenu, OpensOnceAtSevenTenthsAndDoubleClickWithoutSelectionDoesNothing) {
     TempAppDir app;
-    QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.resize(1000, 700);
-    main.show();
-    setMainChildArea(area);
+    MainWindowFixture window;
+    QMdiArea* area = window.area;
     ShowReportMenu();
     ShowReportMenu();
     ASSERT_EQ(area->subWindowList().size(), 1);
@@ -80,8 +77,6 @@ TEST(ReportMenu, OpensOnceAtSevenTenthsAndDoubleClickWithoutSelectionDoesNothing
     ASSERT_TRUE(menu);
     menu->ListView1_DblClick();
     EXPECT_EQ(area->subWindowList().size(), 1);
-    area->closeAllSubWindows();
-    setMainChildArea(nullptr);
 }
 
 TEST(ReportMenu, DoubleClickOpensTheWeeklyTeamReportOnce) {
@@ -89,12 +84,8 @@ TEST(ReportMenu, DoubleClickOpensTheWeeklyTeamReportOnce) {
     startLeague("Small", "Small League", 0, 1);   // no weeks: the report reads no player file
     League.Teams[0].TeamName = "Eagles";
     FakeScreen fake;
-    QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.resize(1000, 700);
-    main.show();
-    setMainChildArea(area);
+    MainWindowFixture window;
+    QMdiArea* area = window.area;
     ShowReportMenu();
     ASSERT_EQ(area->subWindowList().size(), 1);
     QMdiSubWindow* menuSub = area->subWindowList().front();
@@ -124,6 +115,4 @@ TEST(ReportMenu, DoubleClickOpensTheWeeklyTeamReportOnce) {
     EXPECT_EQ(teams->count(), 1);   // not loaded a second time
     EXPECT_EQ(area->activeSubWindow(), menuSub);
     EXPECT_TRUE(fake.messages.empty());
-    area->closeAllSubWindows();
-    setMainChildArea(nullptr);
 }

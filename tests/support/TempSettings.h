@@ -1,6 +1,9 @@
 #pragma once
 // Points the per-user settings store at a fresh temporary folder for one
 // test, so that no test ever reads or writes a real user's settings.
+#include <initializer_list>
+#include <utility>
+
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -25,6 +28,11 @@ public:
     QByteArray bytes() const {
         QFile f(file());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Puts values into the store as a user or an earlier run left them.
+    void put(std::initializer_list<std::pair<const char*, QString>> values) const {
+        QSettings s(file(), QSettings::IniFormat);
+        for (const auto& [key, value] : values) s.setValue(QLatin1String(key), value);
     }
     // A store opened on the same file, for checking what was written.
     QSettings* open() const { return new QSettings(file(), QSettings::IniFormat); }
