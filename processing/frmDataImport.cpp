@@ -1,6 +1,5 @@
 #include "processing/frmDataImport.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -17,7 +16,7 @@
 #include "processing/gui/DialogParts.h"
 #include "processing/DataImport.h"
 
-frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
+frmDataImport::frmDataImport(QWidget* parent) : RunningDialog(parent) {
     setObjectName(QStringLiteral("frmDataImport"));
     setWindowTitle(QStringLiteral("Import Data Files"));
     setFixedDialogBorder(this);
@@ -158,15 +157,3 @@ void frmDataImport::cmdImport_Click(int index) {
     running_ = false;
 }
 
-void frmDataImport::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void frmDataImport::reject() {
-    if (running_) return;
-    QDialog::reject();
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The import dialog: picks statistics files of the league's data folder,
 // the period and the kind of import, and hands them to RunDataImport.
-#include <QDialog>
+#include "processing/gui/RunningDialog.h"
 
 class QComboBox;
 class QLabel;
@@ -11,25 +11,19 @@ class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
-class frmDataImport : public QDialog {
+class frmDataImport : public RunningDialog {
     Q_OBJECT
 public:
     explicit frmDataImport(QWidget* parent = nullptr);
 
     // The folder the file list shows (empty when there is none).
     QString dataFolder() const { return folder_; }
-    bool isRunning() const { return running_; }
-
     void Form_Load();
     void flbDataFiles_DblClick(QListWidgetItem* item);
     void cmdAdd_Click();
     void lstImportFiles_DblClick(QListWidgetItem* item);
     void optFileType_Click(int index);
     void cmdImport_Click(int index);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     QLabel* lblLeagueName;
@@ -44,5 +38,4 @@ private:
     QPushButton* cmdImport[2];
     QLabel* Image1;
     QString folder_;
-    bool running_ = false;
 };

@@ -1,6 +1,5 @@
 #include "processing/frmPlayerFile.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
@@ -14,7 +13,7 @@
 #include "processing/gui/DialogParts.h"
 #include "processing/HistoryUpdate.h"
 
-frmPlayerFile::frmPlayerFile(QWidget* parent) : QDialog(parent) {
+frmPlayerFile::frmPlayerFile(QWidget* parent) : RunningDialog(parent) {
     setObjectName(QStringLiteral("frmPlayerFile"));
     setWindowTitle(QStringLiteral("Update League History Files"));
     setFixedDialogBorder(this);
@@ -119,15 +118,3 @@ void frmPlayerFile::cmdUpdate_Click(int index) {
     running_ = false;
 }
 
-void frmPlayerFile::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void frmPlayerFile::reject() {
-    if (running_) return;
-    QDialog::reject();
-}

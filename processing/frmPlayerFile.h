@@ -1,28 +1,22 @@
 #pragma once
 // The history update dialog: a week slider with its label travelling under
 // the thumb, a progress bar with its percentage, Initialize, Update and Exit.
-#include <QDialog>
+#include "processing/gui/RunningDialog.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSlider;
 
-class frmPlayerFile : public QDialog {
+class frmPlayerFile : public RunningDialog {
     Q_OBJECT
 public:
     explicit frmPlayerFile(QWidget* parent = nullptr);
-
-    bool isRunning() const { return running_; }
 
     void Form_Load();
     void Slider1_Change();
     void cmdInitialize_Click();
     void cmdUpdate_Click(int index);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     QLabel* lblLeagueName;
@@ -34,5 +28,4 @@ private:
     QPushButton* cmdInitialize;
     QPushButton* cmdUpdate[2];
     QLabel* Image1;
-    bool running_ = false;
 };

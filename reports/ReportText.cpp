@@ -1,5 +1,7 @@
 #include "reports/ReportText.h"
 
+#include <array>
+
 #include <QDate>
 #include <QLocale>
 
@@ -129,41 +131,36 @@ std::optional<int16_t> AskRecordLimit(const QString& caption, RecordVerb verb) {
 
 QString todayLongDate() { return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat); }
 
+namespace {
+// The rows of a four-column grid whose first cell is not empty, the other
+// three cells at the given columns.
+void writeGridRows(TextTarget& t, ReportGrid& grid, const std::array<int, 3>& columns) {
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        const QString first = grid.cell(r, 0);
+        if (first.isEmpty()) continue;
+        t.write(first);
+        for (int c = 0; c < 3; ++c) {
+            t.moveToColumn(columns[c]);
+            t.write(grid.cell(r, c + 1));
+        }
+        t.endLine();
+    }
+}
+}  // namespace
+
 bool writeHeadToHeadText(TextTarget& t, ReportGrid* schedule, ReportGrid* matchups, ReportGrid* standings,
                          const QString& week, const QString& longDate) {
     t.write(QStringLiteral("Standings ") + longDate);
     t.endLine();
     t.endLine();
     if (!standings) return false;
-    for (int r = 0; r < standings->rowCount(); ++r) {
-        const QString first = standings->cell(r, 0);
-        if (first.isEmpty()) continue;
-        t.write(first);
-        t.moveToColumn(30);
-        t.write(standings->cell(r, 1));
-        t.moveToColumn(40);
-        t.write(standings->cell(r, 2));
-        t.moveToColumn(50);
-        t.write(standings->cell(r, 3));
-        t.endLine();
-    }
+    writeGridRows(t, *standings, {30, 40, 50});
     t.endLine();
     t.write(QStringLiteral("Matchups for ") + week);
     t.endLine();
     t.endLine();
     if (!matchups) return false;
-    for (int r = 0; r < matchups->rowCount(); ++r) {
-        const QString first = matchups->cell(r, 0);
-        if (first.isEmpty()) continue;
-        t.write(first);
-        t.moveToColumn(30);
-        t.write(matchups->cell(r, 1));
-        t.moveToColumn(40);
-        t.write(matchups->cell(r, 2));
-        t.moveToColumn(70);
-        t.write(matchups->cell(r, 3));
-        t.endLine();
-    }
+    writeGridRows(t, *matchups, {30, 40, 70});
     t.endLine();
     t.write(QStringLiteral("Head-to-Head Schedule"));
     t.endLine();
