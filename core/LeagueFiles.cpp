@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/AtomicSave.h"
+#include "core/JournalSave.h"
 #include "core/LeagueText.h"
 #include "core/Numbers.h"
 #include "core/Paths.h"
@@ -210,6 +211,10 @@ QString rosterFilePath() {
 
 QString historyFilePath() {
     return leaguePath(QStringLiteral("\\Leagues\\History Files"), League.LeagueID + QStringLiteral(" History"));
+}
+
+QString updateJournalPath() {
+    return leaguePath(QStringLiteral("\\Leagues"), League.LeagueID + QStringLiteral(" Update Journal"));
 }
 
 std::optional<std::vector<RosterTeam>> parseRosterFile(const QByteArray& bytes, int numTeams, int numWeeks,
@@ -565,7 +570,16 @@ void LoadLeagueSetup(const QString& name) {
 
     LoadScoringFile(League.LeagueScoringFile);
     LoadDataFormat(League.LeagueDataFormatFile);
-    LoadRosterFile();
-    LoadLeagueHistory();
+    // A history update cut off while it moved the new roster and history
+    // into place is completed first, so the two files agree. When it cannot
+    // be, neither file is loaded: the teams stay empty rather than mixed.
+    QString failedPath, why;
+    if (completeJournal(updateJournalPath(), &failedPath, &why)) {
+        LoadRosterFile();
+        LoadLeagueHistory();
+    } else {
+        fileError(QStringLiteral("An interrupted history update cannot be completed:"), failedPath,
+                  why + kCrLf + QStringLiteral("The roster and history files were not loaded."));
+    }
     screen().status(League.LeagueName);
 }
