@@ -14,7 +14,7 @@
 
 namespace {
 // A grid column's width until the layout sets it.
-const double kGridColumnWidth = 800, kScheduleColumnWidth = 600, kScheduleTeamWidth = 2000;
+const double kGridColumnWidth = 800, kScheduleColumnWidth = 720, kScheduleTeamWidth = 2000;
 
 GridControl* grid(QWidget* parent, const char* name, int rows, int columns, int fixedColumns, double left,
                   double top, double width, double height) {

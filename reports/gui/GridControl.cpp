@@ -52,7 +52,8 @@ void GridControl::setCellText(int row, int column, const QString& text) {
     if (!cell) {
         cell = new QTableWidgetItem;
         cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (row < fixedRows_ || column < fixedColumns_) cell->setBackground(palette().button());
+        // Fixed cells in the button face, a shade darker than the window.
+        if (row < fixedRows_ || column < fixedColumns_) cell->setBackground(palette().color(QPalette::Button).darker(112));
         setItem(row, column, cell);
     }
     cell->setText(text);
