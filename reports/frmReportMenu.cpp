@@ -10,6 +10,9 @@
 
 #include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
+#include "reports/frmHeadToHead.h"
+#include "reports/frmHistoryReport.h"
+#include "reports/frmWeeklyPlayerReport.h"
 #include "reports/frmWeeklyTeamReport.h"
 
 namespace {
@@ -52,6 +55,9 @@ QIcon graphPicture() {
 // opens nothing.
 const std::map<QString, std::function<void()>>& openers() {
     static const std::map<QString, std::function<void()>> table = {
+        {QStringLiteral("League History"), OpenHistoryReport},
+        {QStringLiteral("Weekly Fantasy Player Results"), OpenWeeklyPlayerReport},
+        {QStringLiteral("Head-To-Head Play"), OpenHeadToHead},
         {QStringLiteral("Weekly Team Results"), OpenWeeklyTeamReport},
     };
     return table;

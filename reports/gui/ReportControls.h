@@ -1,0 +1,23 @@
+#pragma once
+// Controls the report windows build alike: a selector row's label and its
+// choose-only drop-down list, and the player list of the weekly reports.
+class QComboBox;
+class QLabel;
+class QWidget;
+class ReportList;
+
+// A transparent label at left, top (twips).
+QLabel* reportLabel(QWidget* parent, const char* name, const char* text, double left, double top);
+
+// A choose-only drop-down list at left, top (twips), white whatever the
+// desktop's colours.
+QComboBox* reportSelector(QWidget* parent, const char* name, double left, double top, double width);
+
+// Gives a box a white face.
+void whiteBase(QWidget* w);
+
+// A weekly player list at left, top (twips): "Name", "Team", "Pos", the unit
+// code, "FP", "FP/" and the unit code, "Status"; the unit captions are set
+// when the window loads. Columns 1 and 2 take the given widths.
+ReportList* weeklyPlayerList(QWidget* parent, const char* name, double left, double top, double nameWidth,
+                             double teamWidth);
