@@ -10,6 +10,11 @@
 
 #include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
+#include "reports/frmEligibilityReport.h"
+#include "reports/frmLeagueStatsReport.h"
+#include "reports/frmPlayerReports.h"
+#include "reports/frmTeamHistoryReport.h"
+#include "reports/frmTeamPlayerComparisons.h"
 #include "reports/frmWeeklyTeamReport.h"
 
 namespace {
@@ -53,6 +58,11 @@ QIcon graphPicture() {
 const std::map<QString, std::function<void()>>& openers() {
     static const std::map<QString, std::function<void()>> table = {
         {QStringLiteral("Weekly Team Results"), OpenWeeklyTeamReport},
+        {QStringLiteral("League Statistics"), OpenLeagueStatsReport},
+        {QStringLiteral("Team Statistics"), OpenTeamHistoryReport},
+        {QStringLiteral("Team Player Comparisons"), OpenTeamPlayerComparisons},
+        {QStringLiteral("Player Statistics"), OpenPlayerReports},
+        {QStringLiteral("Position Eligibility"), OpenEligibilityReport},
     };
     return table;
 }
