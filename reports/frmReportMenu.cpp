@@ -13,6 +13,11 @@
 #include "reports/frmHeadToHead.h"
 #include "reports/frmHistoryReport.h"
 #include "reports/frmWeeklyPlayerReport.h"
+#include "reports/frmEligibilityReport.h"
+#include "reports/frmLeagueStatsReport.h"
+#include "reports/frmPlayerReports.h"
+#include "reports/frmTeamHistoryReport.h"
+#include "reports/frmTeamPlayerComparisons.h"
 #include "reports/frmWeeklyTeamReport.h"
 
 namespace {
@@ -59,6 +64,11 @@ const std::map<QString, std::function<void()>>& openers() {
         {QStringLiteral("Weekly Fantasy Player Results"), OpenWeeklyPlayerReport},
         {QStringLiteral("Head-To-Head Play"), OpenHeadToHead},
         {QStringLiteral("Weekly Team Results"), OpenWeeklyTeamReport},
+        {QStringLiteral("League Statistics"), OpenLeagueStatsReport},
+        {QStringLiteral("Team Statistics"), OpenTeamHistoryReport},
+        {QStringLiteral("Team Player Comparisons"), OpenTeamPlayerComparisons},
+        {QStringLiteral("Player Statistics"), OpenPlayerReports},
+        {QStringLiteral("Position Eligibility"), OpenEligibilityReport},
     };
     return table;
 }

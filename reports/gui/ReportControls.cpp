@@ -2,14 +2,16 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPalette>
 
 #include "core/gui/WindowHelpers.h"
 #include "reports/gui/ReportList.h"
 
-QLabel* reportLabel(QWidget* parent, const char* name, const char* text, double left, double top) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
+QLabel* reportLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
+                    double height) {
+    auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
-    placeTwips(l, left, top, 1500, 240);
+    placeTwips(l, left, top, width, height);
     return l;
 }
 
@@ -19,7 +21,7 @@ void whiteBase(QWidget* w) {
     w->setPalette(p);
 }
 
-QComboBox* reportSelector(QWidget* parent, const char* name, double left, double top, double width) {
+QComboBox* reportSelector(QWidget* parent, const char* name, double left, double top, double width, double height) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     whiteBase(c);
@@ -27,7 +29,7 @@ QComboBox* reportSelector(QWidget* parent, const char* name, double left, double
     QPalette p = c->palette();
     p.setColor(QPalette::Button, Qt::white);
     c->setPalette(p);
-    placeTwips(c, left, top, width, 315);
+    placeTwips(c, left, top, width, height);
     return c;
 }
 

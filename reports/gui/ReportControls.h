@@ -1,21 +1,20 @@
 #pragma once
-// Controls the report windows build alike: a selector row's label and its
-// choose-only drop-down list, and the player list of the weekly reports.
+// The small controls of the report windows' selector rows.
 class QComboBox;
 class QLabel;
+class QString;
 class QWidget;
-class ReportList;
 
-// A transparent label at left, top (twips).
-QLabel* reportLabel(QWidget* parent, const char* name, const char* text, double left, double top);
-
-// A choose-only drop-down list at left, top (twips), white whatever the
-// desktop's colours.
-QComboBox* reportSelector(QWidget* parent, const char* name, double left, double top, double width);
-
-// Gives a box a white face.
+// A transparent caption at left, top (twips).
+QLabel* reportLabel(QWidget* parent, const char* name, const QString& text, double left, double top,
+                    double width = 1500, double height = 240);
+// A choose-only drop-down list, white whatever the desktop's colours.
+QComboBox* reportSelector(QWidget* parent, const char* name, double left, double top, double width,
+                          double height = 315);
+// A box drawn white whatever the desktop's colours.
 void whiteBase(QWidget* w);
 
+class ReportList;
 // A weekly player list at left, top (twips): "Name", "Team", "Pos", the unit
 // code, "FP", "FP/" and the unit code, "Status"; the unit captions are set
 // when the window loads. Columns 1 and 2 take the given widths.
