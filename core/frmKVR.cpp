@@ -28,8 +28,11 @@
 
 #include "core/Model.h"
 #include "core/Screen.h"
+#include "communications/frmComm.h"
 #include "core/WindowArrangement.h"
+#include "core/frmAbout.h"
 #include "core/frmLoadLeague.h"
+#include "core/frmTextEditor.h"
 #include "core/gui/ProgramIcon.h"
 #include "core/gui/SharedPrinter.h"
 #include "core/gui/WindowHelpers.h"
@@ -498,7 +501,10 @@ void frmKVR::mnuPrinter_Click() {
     if (dialog.exec() != QDialog::Accepted) before.restore(printer);  // Cancel changes nothing
 }
 
-void frmKVR::mnuEditor_Click() {}       // ShowFormCentered(new frmTextEditor, 1)
+void frmKVR::mnuEditor_Click() {
+    frmTextEditor dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 
 void frmKVR::mnuSaveSettings_Click() { mnuSaveSettings->setChecked(!mnuSaveSettings->isChecked()); }
 
@@ -555,7 +561,13 @@ void frmKVR::mnuEmail_Click() {}        // starts EmailPath
 void frmKVR::mnuZip_Click() {}          // starts ZipPath
 void frmKVR::mnuReceiveFiles_Click() {} // ShowFormCentered(new frmReceiveFiles, 1)
 void frmKVR::mnuSendFiles_Click() {}    // ShowFormCentered(new frmSendFiles, 1)
-void frmKVR::mnuCommSetup_Click() {}    // ShowFormCentered(new frmComm, 1)
+void frmKVR::mnuCommSetup_Click() {
+    frmComm dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 void frmKVR::mnuHelpOnLine_Click() {}   // the help page in the browser
 void frmKVR::mnuWebSite_Click() {}      // the home page in the browser
-void frmKVR::mnuAbout_Click() {}        // ShowFormCentered(new frmAbout, 1)
+void frmKVR::mnuAbout_Click() {
+    frmAbout dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
