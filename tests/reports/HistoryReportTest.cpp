@@ -164,3 +164,19 @@ TEST(HistoryReportWindow, ALeagueWithoutWeeksShowsOnlyTheSeasonColumns) {
     EXPECT_EQ(list2->columnCount(), 4);
     EXPECT_EQ(list2->rowTexts()[0], (QStringList{"Team A", "0.00", "0.00", "0"}));
 }
+
+TEST(HistoryReportWindow, WithoutAHistoryFileShowsTheTotalsInMemory) {
+    TempAppDir app;
+    leagueOf({{2.5f, 4}, {6, 1}});
+    FakeScreen fake;
+    frmHistoryReport w;
+    w.Form_Load();
+    EXPECT_TRUE(fake.messages.empty());
+    auto* list1 = control<ReportList>(w, "ListView1");
+    auto* list2 = control<ReportList>(w, "ListView2");
+    ASSERT_TRUE(list1 && list2);
+    // Two weeks stand in the first list; the second holds the season columns.
+    EXPECT_EQ(list1->rowTexts()[0], (QStringList{"Team A", "2.50", "4.00"}));
+    EXPECT_EQ(list2->rowTexts()[0], (QStringList{"Team A", "6.50", "0.50", "1"}));
+    EXPECT_EQ(list2->rowTexts()[1], (QStringList{"Team B", "7.00", "0.00", "1"}));
+}
