@@ -13,6 +13,10 @@ GridControl::GridControl(int rows, int columns, int fixedRows, int fixedColumns,
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    // The designed grids hold their columns' texts in an 8-point face.
+    QFont f = font();
+    f.setPointSizeF(8);
+    setFont(f);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->setDefaultSectionSize(twipsToPixelsY(255));
     verticalHeader()->setMinimumSectionSize(1);

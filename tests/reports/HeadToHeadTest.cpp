@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QComboBox>
+#include <QLabel>
 #include <QTableWidget>
 
 #include "core/Model.h"
 #include "core/Schedule.h"
+#include "core/gui/WindowHelpers.h"
 #include "reports/HeadToHead.h"
 #include "reports/frmHeadToHead.h"
 #include "reports/gui/GridControl.h"
@@ -207,4 +211,34 @@ TEST(HeadToHeadWindow, ALeagueWithoutWeeksShowsEmptyGrids) {
     EXPECT_TRUE(bodyEmpty(control<GridControl>(w, "Grid2")));
     EXPECT_TRUE(bodyEmpty(control<GridControl>(w, "Grid3")));
     EXPECT_EQ(gridRow(control<GridControl>(w, "Grid2"), 0), (QStringList{"Team", "Score", "Opponent", "Score"}));
+}
+
+TEST(HeadToHeadWindow, ResizeSpreadsTheGridsOverTheWindow) {
+    FiveTeams league;
+    FakeScreen fake;
+    frmHeadToHead w;
+    w.Form_Load();
+    w.resize(1000, 700);
+    w.show();
+    auto* grid1 = control<GridControl>(w, "Grid1");
+    auto* grid2 = control<GridControl>(w, "Grid2");
+    auto* grid3 = control<GridControl>(w, "Grid3");
+    ASSERT_TRUE(grid1 && grid2 && grid3);
+    const auto near = [](double got, double want) { return std::abs(got - want) <= 1.5; };
+    EXPECT_TRUE(near(grid1->x(), 0.02 * 1000)) << grid1->x();
+    EXPECT_TRUE(near(grid1->width(), 0.96 * 1000)) << grid1->width();
+    EXPECT_TRUE(near(grid3->x(), 0.61 * 1000)) << grid3->x();
+    EXPECT_TRUE(near(grid3->width(), 0.37 * 1000)) << grid3->width();
+    EXPECT_TRUE(near(grid2->width(), 0.57 * 1000)) << grid2->width();
+    EXPECT_EQ(control<QLabel>(w, "Label2")->x(), grid3->x());
+    EXPECT_EQ(control<QLabel>(w, "Label1")->x(), grid1->x());
+    // Matchups: both score columns 800 twips, the two name columns share the rest.
+    // (a column's width is a whole number of pixels: within one pixel of the twips)
+    EXPECT_LE(std::abs(grid2->columnWidthTwips(1) - 800), pixelsToTwipsX(1)) << grid2->columnWidthTwips(1);
+    EXPECT_EQ(grid2->columnWidth(3), grid2->columnWidth(1));
+    EXPECT_EQ(grid2->columnWidth(2), grid2->columnWidth(0));
+    EXPECT_TRUE(std::abs(grid2->columnWidthTwips(0) - (pixelsToTwipsX(grid2->width()) - 1600 - 80) / 2) <= 20);
+    // Standings: the name column takes what the three counts leave.
+    EXPECT_TRUE(std::abs(grid3->columnWidthTwips(0) -
+                         (pixelsToTwipsX(grid3->width()) - 3 * grid3->columnWidthTwips(1) - 60)) <= 20);
 }

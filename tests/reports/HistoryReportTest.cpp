@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -163,4 +165,40 @@ TEST(HistoryReportWindow, ALeagueWithoutWeeksShowsOnlyTheSeasonColumns) {
     EXPECT_EQ(list1->columnCount(), 1);
     EXPECT_EQ(list2->columnCount(), 4);
     EXPECT_EQ(list2->rowTexts()[0], (QStringList{"Team A", "0.00", "0.00", "0"}));
+}
+
+TEST(HistoryReportWindow, WithoutAHistoryFileShowsTheTotalsInMemory) {
+    TempAppDir app;
+    leagueOf({{2.5f, 4}, {6, 1}});
+    FakeScreen fake;
+    frmHistoryReport w;
+    w.Form_Load();
+    EXPECT_TRUE(fake.messages.empty());
+    auto* list1 = control<ReportList>(w, "ListView1");
+    auto* list2 = control<ReportList>(w, "ListView2");
+    ASSERT_TRUE(list1 && list2);
+    // Two weeks stand in the first list; the second holds the season columns.
+    EXPECT_EQ(list1->rowTexts()[0], (QStringList{"Team A", "2.50", "4.00"}));
+    EXPECT_EQ(list2->rowTexts()[0], (QStringList{"Team A", "6.50", "0.50", "1"}));
+    EXPECT_EQ(list2->rowTexts()[1], (QStringList{"Team B", "7.00", "0.00", "1"}));
+}
+
+TEST(HistoryReportWindow, ResizeGivesTwoEqualListsOneTopMarginApart) {
+    TempAppDir app;
+    leagueOf({{1, 2}});
+    FakeScreen fake;
+    frmHistoryReport w;
+    w.Form_Load();
+    w.resize(900, 620);
+    w.show();
+    auto* list1 = control<ReportList>(w, "ListView1");
+    auto* list2 = control<ReportList>(w, "ListView2");
+    ASSERT_TRUE(list1 && list2);
+    const int left = list1->x(), top = list1->y();
+    EXPECT_EQ(list1->width(), 900 - 2 * left);
+    EXPECT_LE(std::abs(list1->height() - (620 - 3 * top) / 2), 1);
+    EXPECT_EQ(list2->size(), list1->size());
+    EXPECT_EQ(list2->y(), list1->height() + 2 * top);
+    // The lower list ends one top margin above the window's bottom edge.
+    EXPECT_LE(std::abs(620 - (list2->y() + list2->height()) - top), 1);
 }
