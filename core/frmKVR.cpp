@@ -34,6 +34,8 @@
 #include "core/gui/WindowHelpers.h"
 #include "processing/frmDataImport.h"
 #include "processing/frmPlayerFile.h"
+#include "processing/frmPlayerList.h"
+#include "processing/frmRosters.h"
 #include "reports/frmReportMenu.h"
 #include "reports/gui/ReportOutputs.h"
 
@@ -422,7 +424,15 @@ void frmKVR::mnuImport_Click() {
     frmDataImport dialog(this);
     ShowFormCentered(&dialog, 1);
 }
-void frmKVR::mnuRosters_Click() {}      // status "Loading team rosters...", busy, ShowFormCentered(frmRosters, 0)
+void frmKVR::mnuRosters_Click() {
+    ::screen().status(QStringLiteral("Loading team rosters..."));
+    {
+        BusyScope busy;
+        ProcessEvents(1);
+        frmRosters::ShowRosters();   // modeless and top-level: back at once
+    }
+    ::screen().status(League.LeagueName);
+}
 void frmKVR::mnuPlayerFiles_Click() {
     frmPlayerFile dialog(this);
     ShowFormCentered(&dialog, 1);
@@ -438,7 +448,10 @@ void frmKVR::mnuPrint_Click() {}
 void frmKVR::mnuSaveReport_Click(int Index) { Q_UNUSED(Index); }
 void frmKVR::mnuPrintToFile_Click() { PrintActiveReportToTextFile(ActiveReportWindow()); }
 void frmKVR::mnuHTML_Click() { SaveActiveReportAsHtml(ActiveReportWindow()); }
-void frmKVR::mnuPlayerList_Click() {}   // ShowFormCentered(new frmPlayerList, 1)
+void frmKVR::mnuPlayerList_Click() {
+    frmPlayerList dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 void frmKVR::mnuTeamRosters_Click() {}  // ShowFormCentered(new frmTeamRoster, 1)
 
 void frmKVR::mnuPrinter_Click() {
