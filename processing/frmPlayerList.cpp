@@ -23,7 +23,7 @@ frmPlayerList::frmPlayerList(QWidget* parent) : QDialog(parent) {
     captionLabel(this, QStringLiteral("Player List:"), 120, 1710, 5160, 255);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    usePickerLineFont(List1);
+    preparePickerList(List1);
     placeTwips(List1, 120, 1965, 5160, 2640);
 
     captionLabel(this, QStringLiteral("Selected Player:"), 120, 4725, 5160, 255);

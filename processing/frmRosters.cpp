@@ -90,7 +90,7 @@ frmRosters::frmRosters(QWidget* parent) : QMainWindow(parent) {
     placeTwips(File1, 240, 360, 3135, 870);
     List1 = new QListWidget(Frame2);
     List1->setObjectName(QStringLiteral("List1"));
-    usePickerLineFont(List1);
+    preparePickerList(List1);
     placeTwips(List1, 240, 1440, 3135, 2205);
 
     cmdAdd = button(inner, "cmdAdd", QStringLiteral("Add"), 720, 4320);

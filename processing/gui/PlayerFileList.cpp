@@ -31,3 +31,10 @@ void listChosenPlayerFile(QListWidget* files, const QString& folder, QListWidget
 }
 
 void usePickerLineFont(QWidget* w) { w->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont)); }
+
+void preparePickerList(QListWidget* list) {
+    usePickerLineFont(list);
+    // every line has the same height, so the list need not lay out tens of
+    // thousands of lines to size itself
+    list->setUniformItemSizes(true);
+}

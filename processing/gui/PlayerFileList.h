@@ -20,3 +20,6 @@ void listChosenPlayerFile(QListWidget* files, const QString& folder, QListWidget
 // The font of lists and labels that show picker lines, whose columns line
 // up only in a fixed-pitch font.
 void usePickerLineFont(QWidget* w);
+
+// A list of picker lines: the fixed-pitch font, and one line height for all.
+void preparePickerList(QListWidget* list);
