@@ -25,6 +25,9 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "configuration/frmDataFormat.h"
+#include "configuration/frmScoring.h"
+#include "configuration/frmSetup.h"
 #include "core/Model.h"
 #include "core/Screen.h"
 #include "core/WindowArrangement.h"
@@ -416,9 +419,15 @@ void frmKVR::mnuLoadLeague_Click() {
     frmLoadLeague dialog(this);
     ShowFormCentered(&dialog, 1);
 }
-void frmKVR::mnuSetup_Click() {}        // showEditor("Loading League Setup...", ...frmSetup)
-void frmKVR::mnuScoring_Click() {}      // showEditor("Loading League Scoring File...", ...frmScoring)
-void frmKVR::mnuDataFormat_Click() {}   // showEditor("Loading Data File Format...", ...frmDataFormat)
+void frmKVR::mnuSetup_Click() {
+    showEditor(QStringLiteral("Loading League Setup..."), [this] { return new frmSetup(this); });
+}
+void frmKVR::mnuScoring_Click() {
+    showEditor(QStringLiteral("Loading League Scoring File..."), [this] { return new frmScoring(this); });
+}
+void frmKVR::mnuDataFormat_Click() {
+    showEditor(QStringLiteral("Loading Data File Format..."), [this] { return new frmDataFormat(this); });
+}
 void frmKVR::mnuDownload_Click() {}     // ShowFormCentered(new frmDownload, 1)
 void frmKVR::mnuImport_Click() {
     frmDataImport dialog(this);
