@@ -10,6 +10,7 @@
 #include "core/Numbers.h"
 #include "core/Paths.h"
 #include "core/Screen.h"
+#include "core/LeagueFileTexts.h"
 
 namespace {
 
@@ -466,55 +467,20 @@ void loadNamedFile(const QString& subFolder, const QString& name, const QString&
 // The scoring file into ScoringRules; false, with ScoringRules unchanged, when
 // the file breaks off before its bench factors.
 bool readScoring(LeagueTextReader& r) {
-    ScoringRecord s = ScoringRules;
-    bool ok = r.text(s.OffUnitName) && r.text(s.OffUnitCode) && r.text(s.DefUnitName) && r.text(s.DefUnitCode);
-    for (int k = 0; ok && k < kUsedPlays; ++k) {
-        for (PlayRecord* play : {&s.OffPlays[k], &s.DefPlays[k]}) {
-            QString description, code;
-            double value = 0;
-            ok = ok && r.text(description) && r.text(code) && r.textLeading(value);
-            if (!ok) break;
-            play->Name = description;
-            play->Code = code;
-            play->Value = static_cast<float>(value);
-        }
-    }
-    ok = ok && r.truth(s.InningsPitchedRule);
-    // a file that breaks off before its bench factors is no scoring file
-    if (!ok) return false;
-    double off = 0, def = 0;
-    if (r.textLeading(off) && r.textLeading(def)) {
-        s.OffBenchFactor = static_cast<float>(off);
-        s.DefBenchFactor = static_cast<float>(def);
-    } else {
-        s.OffBenchFactor = 0;
-        s.DefBenchFactor = 0;
-    }
-    ScoringRules = s;
+    const auto texts = parseScoringTexts(r);
+    if (!texts) return false;
+    scoringFromTexts(*texts, ScoringRules);
     return true;
 }
 
 // The data format file `name` into DataFormat; false, with DataFormat
-// unchanged, when the file breaks off.
+// unchanged, when the file breaks off or holds a number out of range.
 bool readDataFormat(LeagueTextReader& r, const QString& name) {
+    const auto texts = parseDataFormatTexts(r);
+    if (!texts) return false;
     DataFormatRecord d = DataFormat;
     d.LoadedDataFormat = name;
-    const auto spec = [&r](FieldSpec& f) {
-        return readLeadingInt(r, f.Start) && readLeadingInt(r, f.Length) && readLeadingInt(r, f.Play);
-    };
-    bool ok = true;
-    for (FileLayout* l : {&d.WeeklyOff1, &d.WeeklyDef1, &d.STDOff1, &d.STDDef1, &d.WeeklyOff2, &d.WeeklyDef2,
-                          &d.STDOff2, &d.STDDef2}) {
-        ok = ok && spec(l->PlayerName) && spec(l->PlayerID) && spec(l->Position) && spec(l->ProTeam) &&
-             spec(l->Units);
-        for (int p = 0; ok && p < kUsedPlays; ++p) ok = spec(l->Plays[p]);
-    }
-    EligibilityLayout& e = d.EligibilityFormat;
-    ok = ok && spec(e.PlayerName) && spec(e.PlayerID) && spec(e.ProTeam);
-    for (int j = 0; ok && j < kEligibilityPositions - 1; ++j) ok = spec(e.Positions[j]);
-    ok = ok && readLeadingInt(r, d.PositionMethod) && readLeadingInt(r, d.HeaderLines);
-    for (int i = 0; ok && i < 4; ++i) ok = r.text(d.FixedPositions[i]);
-    if (!ok) return false;
+    if (!dataFormatFromTexts(*texts, d)) return false;
     DataFormat = d;
     return true;
 }

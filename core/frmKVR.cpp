@@ -26,6 +26,9 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "configuration/frmDataFormat.h"
+#include "configuration/frmScoring.h"
+#include "configuration/frmSetup.h"
 #include "core/Model.h"
 #include "core/Screen.h"
 #include "communications/frmComm.h"
@@ -38,6 +41,8 @@
 #include "core/gui/WindowHelpers.h"
 #include "processing/frmDataImport.h"
 #include "processing/frmPlayerFile.h"
+#include "processing/frmPlayerList.h"
+#include "processing/frmRosters.h"
 #include "reports/frmReportMenu.h"
 #include "reports/gui/ReportOutputs.h"
 
@@ -460,15 +465,29 @@ void frmKVR::mnuLoadLeague_Click() {
     frmLoadLeague dialog(this);
     ShowFormCentered(&dialog, 1);
 }
-void frmKVR::mnuSetup_Click() {}        // showEditor("Loading League Setup...", ...frmSetup)
-void frmKVR::mnuScoring_Click() {}      // showEditor("Loading League Scoring File...", ...frmScoring)
-void frmKVR::mnuDataFormat_Click() {}   // showEditor("Loading Data File Format...", ...frmDataFormat)
+void frmKVR::mnuSetup_Click() {
+    showEditor(QStringLiteral("Loading League Setup..."), [this] { return new frmSetup(this); });
+}
+void frmKVR::mnuScoring_Click() {
+    showEditor(QStringLiteral("Loading League Scoring File..."), [this] { return new frmScoring(this); });
+}
+void frmKVR::mnuDataFormat_Click() {
+    showEditor(QStringLiteral("Loading Data File Format..."), [this] { return new frmDataFormat(this); });
+}
 void frmKVR::mnuDownload_Click() {}     // ShowFormCentered(new frmDownload, 1)
 void frmKVR::mnuImport_Click() {
     frmDataImport dialog(this);
     ShowFormCentered(&dialog, 1);
 }
-void frmKVR::mnuRosters_Click() {}      // status "Loading team rosters...", busy, ShowFormCentered(frmRosters, 0)
+void frmKVR::mnuRosters_Click() {
+    ::screen().status(QStringLiteral("Loading team rosters..."));
+    {
+        BusyScope busy;
+        ProcessEvents(1);
+        frmRosters::ShowRosters();   // modeless and top-level: back at once
+    }
+    ::screen().status(League.LeagueName);
+}
 void frmKVR::mnuPlayerFiles_Click() {
     frmPlayerFile dialog(this);
     ShowFormCentered(&dialog, 1);
@@ -484,7 +503,10 @@ void frmKVR::mnuPrint_Click() {}
 void frmKVR::mnuSaveReport_Click(int Index) { Q_UNUSED(Index); }
 void frmKVR::mnuPrintToFile_Click() { PrintActiveReportToTextFile(ActiveReportWindow()); }
 void frmKVR::mnuHTML_Click() { SaveActiveReportAsHtml(ActiveReportWindow()); }
-void frmKVR::mnuPlayerList_Click() {}   // ShowFormCentered(new frmPlayerList, 1)
+void frmKVR::mnuPlayerList_Click() {
+    frmPlayerList dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 void frmKVR::mnuTeamRosters_Click() {}  // ShowFormCentered(new frmTeamRoster, 1)
 
 void frmKVR::mnuPrinter_Click() {

@@ -178,7 +178,9 @@ SaveResult SaveRoster(const GridCells& grid, int team, const RosterLeague& opene
                             QStringLiteral("Nothing was saved. Close the roster editor and open it again to edit "
                                            "the rosters of the league loaded now."),
                         appTitle(), Icon::Exclamation, Buttons::Ok);
-        } else if (team >= 0 && team < NumTeams) {
+        } else if (team < 0 || team >= NumTeams) {
+            result = SaveResult::Nothing;
+        } else {
             if (ReadRoster(grid, team, League.NumWeeks))
                 result = SaveResult::Cancelled;
             else if (SaveRosterFile())

@@ -74,7 +74,8 @@ struct RosterLeague {
     bool isCurrent() const;
 };
 
-enum class SaveResult { Saved, Cancelled, Failed };
+// Nothing: the league has no team whose roster the grid could be.
+enum class SaveResult { Saved, Cancelled, Failed, Nothing };
 
 // Save: status text and busy pointer, the league check, ReadRoster, and the
 // roster file of all teams written whole. The idle text comes back in every

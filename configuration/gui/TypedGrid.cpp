@@ -25,6 +25,13 @@ TypedGrid::TypedGrid(QWidget* parent) : QTableWidget(parent) {
     connect(this, &QTableWidget::currentCellChanged, this, [this] { selectionMoved(); });
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] { selectionMoved(); });
     syncHeader();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+}
+
+void TypedGrid::changeEvent(QEvent* event) {
+    // rows as high as the text needs, in whatever font the window gives
+    if (event->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QTableWidget::changeEvent(event);
 }
 
 int TypedGrid::gridRows() const { return rowCount() + headerRows(); }

@@ -380,3 +380,16 @@ TEST(SaveRoster, RefusesWhenAnotherLeagueIsLoadedAndWhenAlertIsCancelled) {
     EXPECT_EQ(SaveRoster(f.grid, 0, opened), SaveResult::Saved);
     EXPECT_TRUE(f.fake.messages.empty());
 }
+
+TEST(SaveRoster, AFailedWriteIsReportedAndLeavesWhatStoodThere) {
+    RosterFixture f;
+    // a folder in the roster file's place cannot be written over
+    QDir(f.app.file(QStringLiteral("Leagues/Rosters"))).mkpath(QStringLiteral("TST Roster"));
+    f.app.write(QStringLiteral("Leagues/Rosters/TST Roster/keep"), "old");
+    f.row(1, {"Ann", "1", "QB", "NYY", "0"});
+    EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Failed);
+    ASSERT_EQ(f.fake.messages.size(), 1u);
+    EXPECT_EQ(f.fake.messages[0].title, "File Error");
+    EXPECT_EQ(f.app.read(QStringLiteral("Leagues/Rosters/TST Roster/keep")), "old");
+    EXPECT_EQ(f.fake.lastStatus(), "Test League");
+}

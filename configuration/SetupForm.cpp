@@ -1,0 +1,260 @@
+#include "configuration/SetupForm.h"
+
+#include "configuration/EditorFiles.h"
+#include "core/Model.h"
+#include "core/Numbers.h"
+#include "core/Paths.h"
+#include "core/Screen.h"
+
+namespace {
+
+const QString kFolder = QStringLiteral("\\Leagues\\Setup");
+const QString kWhat = QStringLiteral("League Setup File");
+
+QString nonZero(int v) { return v == 0 ? QString() : QString::number(v); }
+
+// The numbers the form stands for, each checked to fit the model's 16-bit
+// fields; nothing, after a message naming the first that does not.
+struct SetupNumbers {
+    int16_t rosterSize = 0, activePlayers = 0, weeks = 0, maxIR = 0;
+    std::array<int16_t, kUsedPositions> offMax{}, defMax{};
+};
+
+std::optional<SetupNumbers> checkedNumbers(const SetupForm& f) {
+    // the week tables hold 26 weeks
+    if (leadingValue(f.numWeeks) > kMaxSeasonWeeks) {
+        showMessage(QStringLiteral("Number of weeks in season may not exceed %1").arg(kMaxSeasonWeeks), appTitle(),
+                    Icon::None, Buttons::Ok);
+        return std::nullopt;
+    }
+    SetupNumbers n;
+    const std::pair<const QString*, std::pair<int16_t*, const char*>> boxes[] = {
+        {&f.numPlayers, {&n.rosterSize, "Team Roster Size"}},
+        {&f.numActivePlayers, {&n.activePlayers, "# Active Players"}},
+        {&f.numWeeks, {&n.weeks, "Number of Weeks in Season"}},
+        {&f.numIR, {&n.maxIR, "Maximum on Injured Reserve"}},
+    };
+    for (const auto& [text, target] : boxes) {
+        const auto v = editorInt16(leadingValue(*text), QString::fromLatin1(target.second));
+        if (!v) return std::nullopt;
+        *target.first = *v;
+    }
+    const std::pair<const std::array<SetupPositionTexts, kUsedPositions>*,
+                    std::pair<std::array<int16_t, kUsedPositions>*, const char*>>
+        grids[] = {{&f.offense, {&n.offMax, "offensive"}}, {&f.defense, {&n.defMax, "defensive"}}};
+    for (const auto& [rows, target] : grids)
+        for (int r = 0; r < kUsedPositions; ++r) {
+            const auto v = editorInt16(leadingValue((*rows)[r].maximum),
+                                       QStringLiteral("The Maximum of %1 position row %2")
+                                           .arg(QString::fromLatin1(target.second))
+                                           .arg(r + 1));
+            if (!v) return std::nullopt;
+            (*target.first)[r] = *v;
+        }
+    return n;
+}
+
+}  // namespace
+
+QString aliasCodeCell(const PositionRecord& p) {
+    return p.Code.str() + (p.isAlias() ? QStringLiteral("*") : QString());
+}
+
+void positionsFromCells(const std::array<SetupPositionTexts, kUsedPositions>& rows,
+                        std::array<PositionRecord, kPositions>& table) {
+    QString remembered;
+    for (int r = 0; r < kUsedPositions; ++r) {
+        const QString& cell = rows[r].code;
+        PositionRecord& p = table[r];
+        if (r == 0 || !cell.endsWith(QLatin1Char('*'))) {
+            p.Code = cell;
+            p.MapCode = cell;
+            remembered = cell;
+        } else {
+            p.Code = cell.left(cell.size() - 1);
+            p.MapCode = remembered;
+        }
+    }
+}
+
+SetupForm setupFormFromModel() {
+    SetupForm f;
+    const LeagueRecord& L = League;
+    f.leagueName = L.LeagueName;
+    f.leagueId = L.LeagueID;
+    f.numPlayers = nonZero(L.RosterSize);
+    f.numWeeks = nonZero(L.NumWeeks);
+    f.numIR = nonZero(L.MaxInjuredReserve);
+    f.numActivePlayers = nonZero(L.NumActivePlayers);
+    for (size_t t = 0; t < L.Teams.size() && t < f.teams.size(); ++t)
+        f.teams[t] = {L.Teams[t].TeamName, L.Teams[t].Manager};
+    const std::pair<const std::array<PositionRecord, kPositions>*, std::array<SetupPositionTexts, kUsedPositions>*>
+        tables[] = {{&L.OffPositions, &f.offense}, {&L.DefPositions, &f.defense}};
+    for (const auto& [from, to] : tables)
+        for (int r = 0; r < kUsedPositions; ++r)
+            (*to)[r] = {(*from)[r].Description.str(), aliasCodeCell((*from)[r]), nonZero((*from)[r].Maximum)};
+    f.dataDirectory = L.DataDirectory;
+    f.scoringFile = L.LeagueScoringFile;
+    f.fileFormat = L.LeagueDataFormatFile;
+    f.headToHead = L.HeadToHead;
+    f.teamCodeConversion = L.UseTeamCodeConversion;
+    for (int i = 0; i < kUsedTeamCodes; ++i) f.teamCodes[i] = {L.TeamCodes[i][0], L.TeamCodes[i][1]};
+    return f;
+}
+
+int enteredTeams(const SetupForm& form) {
+    int n = 0;
+    while (n < kMaxTeams && !form.teams[n].first.trimmed().isEmpty()) ++n;
+    return n;
+}
+
+bool loadSetupForm(const std::optional<QString>& selected, SetupForm& form) {
+    std::optional<BusyScope> busy;
+    busy.emplace();
+    screen().status(QStringLiteral("Loading League Setup File..."));
+    const auto done = [&busy] {
+        screen().status(League.LeagueName);
+        busy.reset();
+    };
+    const auto fail = [&done](const QString& path) {
+        done();
+        editorMissingFile(QStringLiteral("Cannot Find Setup File"), path);
+        return false;
+    };
+    if (!selected) return fail(QString());
+    form.leagueId = *selected;
+    const QString name = form.leagueId.trimmed();
+    if (name.isEmpty()) return fail(QString());
+    const QString path = editorFilePath(kFolder, name);
+    if (!isPlainName(name) || !FileExists(path)) return fail(path);
+    const auto bytes = readEditorFile(kWhat, path);
+    if (!bytes) {
+        done();
+        return false;
+    }
+    QString why;
+    const auto s = parseSetupTexts(*bytes, &why);
+    if (!s) {
+        done();
+        editorDamagedFile(kWhat, path, why);
+        return false;
+    }
+    form.leagueName = s->leagueName;
+    form.leagueId = s->leagueId;
+    form.numPlayers = s->rosterSize;
+    form.numActivePlayers = s->activePlayers;
+    form.numWeeks = s->weeks;
+    form.numIR = s->maxInjuredReserve;
+    for (size_t r = 0; r < form.teams.size(); ++r)
+        form.teams[r] = r < s->teams.size() ? s->teams[r] : std::pair<QString, QString>{};
+    form.offense = s->offense;
+    form.defense = s->defense;
+    form.scoringFile = s->scoringFile;
+    form.dataDirectory = s->dataDirectory;
+    form.fileFormat = s->dataFormatFile;
+    form.headToHead = s->headToHead;
+    form.teamCodeConversion = s->teamCodeConversion;
+    form.teamCodes = s->teamCodes;
+    done();
+    return true;
+}
+
+bool saveSetupForm(const SetupForm& form, bool makeDefault) {
+    if (!checkEditorName(form.leagueId, QStringLiteral("Invalid LeagueID!"), QStringLiteral("a League ID")))
+        return false;
+    // The other three names become paths when the league is loaded; an empty
+    // one is allowed (it names no file).
+    const std::pair<const QString*, const char*> names[] = {{&form.scoringFile, "a scoring file name"},
+                                                            {&form.dataDirectory, "a data directory name"},
+                                                            {&form.fileFormat, "a data format file name"}};
+    for (const auto& [name, what] : names)
+        if (!name->trimmed().isEmpty() && !checkEditorName(*name, QString(), QString::fromLatin1(what))) return false;
+    if (!checkedNumbers(form)) return false;
+    // A league with a negative number of weeks cannot be loaded.
+    if (leadingValue(form.numWeeks) < 0) {
+        showMessage(QStringLiteral("Number of weeks in season may not be below 0"), appTitle(), Icon::None,
+                    Buttons::Ok);
+        return false;
+    }
+
+    std::optional<BusyScope> busy;
+    busy.emplace();
+    screen().status(QStringLiteral("Saving League Setup File..."));
+    SetupTexts s;
+    s.leagueName = form.leagueName.trimmed();
+    s.leagueId = form.leagueId.trimmed();
+    s.rosterSize = form.numPlayers;
+    s.activePlayers = form.numActivePlayers;
+    s.weeks = form.numWeeks;
+    s.maxInjuredReserve = form.numIR;
+    const int n = enteredTeams(form);
+    s.teams.assign(form.teams.begin(), form.teams.begin() + n);
+    s.offense = form.offense;
+    s.defense = form.defense;
+    s.scoringFile = form.scoringFile.trimmed();
+    s.dataDirectory = form.dataDirectory.trimmed();
+    s.dataFormatFile = form.fileFormat.trimmed();
+    s.headToHead = form.headToHead;
+    s.teamCodeConversion = form.teamCodeConversion;
+    s.teamCodes = form.teamCodes;
+    const bool ok = saveEditorFile(kWhat, editorFilePath(kFolder, s.leagueId), formatSetupTexts(s));
+    if (ok) {
+        EnsureDirectory(editorFilePath(QStringLiteral("\\Data Files"), s.dataDirectory));
+        if (makeDefault) DefaultLeague = s.leagueId;
+    }
+    busy.reset();
+    screen().status(League.LeagueName);
+    return ok;
+}
+
+bool applySetupForm(const SetupForm& f) {
+    const auto n = checkedNumbers(f);
+    if (!n) return false;
+    LeagueRecord& L = League;
+    L.LeagueName = f.leagueName.trimmed();
+    L.LeagueID = f.leagueId.trimmed();
+    L.RosterSize = n->rosterSize;
+    L.NumWeeks = n->weeks;
+    L.MaxInjuredReserve = n->maxIR;
+    L.NumActivePlayers = n->activePlayers;
+
+    const int teams = enteredTeams(f);
+    if (teams > 0) {
+        // The team tables hold NumTeams teams and one empty record after
+        // them, as after loading a league; the teams that stay keep their
+        // rosters and history.
+        L.Teams.resize(static_cast<size_t>(teams) + 1);
+        for (int t = 0; t < teams; ++t) {
+            L.Teams[t].TeamName = f.teams[t].first;
+            L.Teams[t].Manager = f.teams[t].second;
+        }
+        if (teams != NumTeams) {
+            L.Teams[teams] = TeamRecord{};
+            PlayerCount.resize(static_cast<size_t>(teams) + 1, 0);
+            PlayerCount[teams] = 0;
+            NumTeams = static_cast<int16_t>(teams);
+        }
+    }
+
+    const std::pair<const std::array<SetupPositionTexts, kUsedPositions>*,
+                    std::pair<std::array<PositionRecord, kPositions>*, const std::array<int16_t, kUsedPositions>*>>
+        tables[] = {{&f.offense, {&L.OffPositions, &n->offMax}}, {&f.defense, {&L.DefPositions, &n->defMax}}};
+    for (const auto& [rows, target] : tables) {
+        positionsFromCells(*rows, *target.first);
+        for (int r = 0; r < kUsedPositions; ++r) {
+            (*target.first)[r].Description = (*rows)[r].description;
+            (*target.first)[r].Maximum = (*target.second)[r];
+        }
+    }
+    L.DataDirectory = f.dataDirectory.trimmed();
+    L.LeagueScoringFile = f.scoringFile.trimmed();
+    L.LeagueDataFormatFile = f.fileFormat.trimmed();
+    L.HeadToHead = f.headToHead;
+    L.UseTeamCodeConversion = f.teamCodeConversion;
+    for (int i = 0; i < kUsedTeamCodes; ++i) {
+        L.TeamCodes[i][0] = f.teamCodes[i].first;
+        L.TeamCodes[i][1] = f.teamCodes[i].second;
+    }
+    screen().status(L.LeagueName);
+    return true;
+}

@@ -1,0 +1,149 @@
+#include "configuration/frmScoring.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "configuration/gui/TypedGrid.h"
+#include "core/Model.h"
+#include "core/gui/WindowHelpers.h"
+
+namespace {
+// The tab control's own strip stands above its pages; places inside the
+// tab control are counted from its top edge.
+constexpr double kStrip = 360;
+}  // namespace
+
+frmScoring::frmScoring(QWidget* parent) : EditorDialog(parent) {
+    setObjectName(QStringLiteral("frmScoring"));
+    setWindowTitle(QStringLiteral("League Scoring"));
+    setEditorBorder(this, 5655, 4845);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    placeTwips(SSTab1, 120, 240, 5415, 3975);
+    auto* general = new QWidget;
+    auto* offense = new QWidget;
+    auto* defense = new QWidget;
+    SSTab1->addTab(general, QStringLiteral("General "));
+    SSTab1->addTab(offense, QStringLiteral("Offensive Plays "));
+    SSTab1->addTab(defense, QStringLiteral("Defensive Plays "));
+
+    const char* captions[2] = {"OK", "Cancel"};
+    const double lefts[2] = {3000, 4320};
+    for (int i = 0; i < 2; ++i) {
+        cmdOK[i] = editorButton(this, QStringLiteral("cmdOK(%1)").arg(i), QString::fromLatin1(captions[i]), lefts[i],
+                                4320, 1215, 375);
+        connect(cmdOK[i], &QPushButton::clicked, this, [this, i] { cmdOK_Click(i); });
+    }
+    Image1 = editorPicture(this, 240, 4320, 375, 375);
+
+    const double s = kStrip;
+    editorLabel(general, "Label3", QStringLiteral("Scoring File:"), 240, 540 - s, 1095, 255);
+    txtScoringFile = editorBox(general, "txtScoringFile", 240, 780 - s, 1695, 285);
+    editorLabel(general, "Label2", QStringLiteral("Available Scoring Files:"), 240, 1200 - s, 1935, 255);
+    flbScoringFiles = editorFileList(general, "flbScoringFiles", 240, 1380 - s, 1695, 1260);
+    cmdLoadScoring = editorButton(general, QStringLiteral("cmdLoadScoring"), QStringLiteral("Load Scoring File"), 240,
+                                  2880 - s, 1695, 375);
+    cmdSaveScoring = editorButton(general, QStringLiteral("cmdSaveScoring"), QStringLiteral("Save Scoring File"), 240,
+                                  3360 - s, 1695, 375);
+    editorLabel(general, "Label1", QStringLiteral("Offensive Unit:"), 2160, 900 - s, 1215, 255);
+    txtOffUnitName = editorBox(general, "txtOffUnitName", 3480, 900 - s, 1695, 285);
+    editorLabel(general, "Label4", QStringLiteral("Offensive Unit Code:"), 2160, 1440 - s, 1815, 255);
+    txtOffUnitCode = editorBox(general, "txtOffUnitCode", 4680, 1440 - s, 495, 285);
+    editorLabel(general, "Label5", QStringLiteral("Defensive Unit:"), 2160, 2040 - s, 1215, 255);
+    txtDefUnitName = editorBox(general, "txtDefUnitName", 3480, 2040 - s, 1695, 285);
+    editorLabel(general, "Label6", QStringLiteral("Defensive Unit Code:"), 2160, 2520 - s, 1815, 255);
+    txtDefUnitCode = editorBox(general, "txtDefUnitCode", 4680, 2520 - s, 495, 285);
+    chkIP = editorCheck(general, "chkIP", QStringLiteral("  Innings Pitched \"1/3 per 1/10\" Rule"), 2160, 3240 - s,
+                        3015, 255);
+
+    const QStringList headings{QStringLiteral("Play Description"), QStringLiteral("Code"), QStringLiteral("Value")};
+    grdOffPlays = editorGrid(offense, "grdOffPlays", kUsedPlays + 1, 3, headings, 360, 600 - s, 4695, 2655);
+    grdDefPlays = editorGrid(defense, "grdDefPlays", kUsedPlays + 1, 3, headings, 360, 600 - s, 4695, 2655);
+    editorLabel(offense, "Label7", QStringLiteral("Bench Factor:"), 360, 3480 - s, 1095, 255);
+    txtOffBench = editorBox(offense, "txtOffBench", 1560, 3480 - s, 735, 285);
+    editorLabel(defense, "Label8", QStringLiteral("Bench Factor:"), 360, 3480 - s, 1095, 255);
+    txtDefBench = editorBox(defense, "txtDefBench", 1560, 3480 - s, 735, 285);
+
+    connect(cmdLoadScoring, &QPushButton::clicked, this, [this] { cmdLoadScoring_Click(); });
+    connect(cmdSaveScoring, &QPushButton::clicked, this, [this] { cmdSaveScoring_Click(); });
+    connect(flbScoringFiles, &QListWidget::itemDoubleClicked, this, [this] { flbScoringFiles_DblClick(); });
+    Form_Load();
+}
+
+void frmScoring::Form_Load() {
+    fillFileList(flbScoringFiles, QStringLiteral("\\Scoring"));
+    const double widths[3] = {2900, 750, 750};
+    for (TypedGrid* g : {grdOffPlays, grdDefPlays})
+        for (int c = 0; c < 3; ++c) g->setColWidthTwips(c, widths[c]);
+    showForm(scoringFormFromRules(ScoringRules));
+    SSTab1->setCurrentIndex(2);
+}
+
+ScoringForm frmScoring::readForm() const {
+    ScoringForm f;
+    f.scoringFile = txtScoringFile->text();
+    ScoringTexts& t = f.texts;
+    t.offUnitName = txtOffUnitName->text();
+    t.offUnitCode = txtOffUnitCode->text();
+    t.defUnitName = txtDefUnitName->text();
+    t.defUnitCode = txtDefUnitCode->text();
+    for (int k = 0; k < kUsedPlays; ++k) {
+        t.offPlays[k] = {grdOffPlays->cellText(k + 1, 0), grdOffPlays->cellText(k + 1, 1),
+                         grdOffPlays->cellText(k + 1, 2)};
+        t.defPlays[k] = {grdDefPlays->cellText(k + 1, 0), grdDefPlays->cellText(k + 1, 1),
+                         grdDefPlays->cellText(k + 1, 2)};
+    }
+    t.inningsPitchedRule = chkIP->isChecked();
+    t.hasBenchFactors = true;
+    t.offBench = txtOffBench->text();
+    t.defBench = txtDefBench->text();
+    return f;
+}
+
+void frmScoring::showForm(const ScoringForm& f) {
+    txtScoringFile->setText(f.scoringFile);
+    const ScoringTexts& t = f.texts;
+    txtOffUnitName->setText(t.offUnitName);
+    txtOffUnitCode->setText(t.offUnitCode);
+    txtDefUnitName->setText(t.defUnitName);
+    txtDefUnitCode->setText(t.defUnitCode);
+    for (int k = 0; k < kUsedPlays; ++k) {
+        const std::pair<TypedGrid*, const PlayTexts*> rows[] = {{grdOffPlays, &t.offPlays[k]},
+                                                                {grdDefPlays, &t.defPlays[k]}};
+        for (const auto& [grid, play] : rows) {
+            grid->setCellText(k + 1, 0, play->name);
+            grid->setCellText(k + 1, 1, play->code);
+            grid->setCellText(k + 1, 2, play->value);
+        }
+    }
+    chkIP->setChecked(t.inningsPitchedRule);
+    txtOffBench->setText(t.offBench);
+    txtDefBench->setText(t.defBench);
+}
+
+void frmScoring::cmdOK_Click(int Index) {
+    if (Index == 0) {
+        applyScoringForm(readForm(), ScoringRules);
+        accept();
+    } else {
+        reject();
+    }
+}
+
+void frmScoring::cmdLoadScoring_Click() {
+    ScoringForm f = readForm();
+    loadScoringForm(selectedName(flbScoringFiles), f);
+    showForm(f);
+}
+
+void frmScoring::cmdSaveScoring_Click() { saveScoringForm(readForm()); }
+
+void frmScoring::flbScoringFiles_DblClick() {
+    if (const auto name = selectedName(flbScoringFiles)) txtScoringFile->setText(*name);
+    cmdLoadScoring_Click();
+}

@@ -1,0 +1,114 @@
+#include "configuration/gui/EditorParts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "configuration/gui/TypedGrid.h"
+#include "core/Paths.h"
+#include "core/gui/WindowHelpers.h"
+
+void setEditorBorder(QDialog* dialog, double width, double height) {
+    dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setFixedSize(twipsToPixelsX(width), twipsToPixelsY(height));
+}
+
+QLabel* editorLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
+                    double height) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    placeTwips(l, left, top, width, height);
+    if (l->sizeHint().width() > l->width()) l->resize(l->sizeHint().width(), l->height());
+    return l;
+}
+
+QLineEdit* editorBox(QWidget* parent, const char* name, double left, double top, double width, double height) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    placeTwips(b, left, top, width, height);
+    return b;
+}
+
+QPushButton* editorButton(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                          double width, double height) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    placeTwips(b, left, top, width, height);
+    return b;
+}
+
+QCheckBox* editorCheck(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
+                       double height) {
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(QString::fromLatin1(name));
+    placeTwips(c, left, top, width, height);
+    if (c->sizeHint().width() > c->width()) c->resize(c->sizeHint().width(), c->height());
+    return c;
+}
+
+QListWidget* editorFileList(QWidget* parent, const char* name, double left, double top, double width,
+                            double height) {
+    auto* l = new QListWidget(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    placeTwips(l, left, top, width, height);
+    return l;
+}
+
+void fillFileList(QListWidget* list, const QString& subFolder) {
+    list->clear();
+    const QDir dir(appPath(subFolder));
+    list->addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+std::optional<QString> selectedName(QListWidget* list) {
+    QListWidgetItem* item = list->currentItem();
+    if (!item || !item->isSelected()) return std::nullopt;
+    return item->text();
+}
+
+QLabel* editorPicture(QWidget* parent, double left, double top, double width, double height) {
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setScaledContents(true);
+    placeTwips(picture, left, top, width, height);
+    const QPixmap icon(QStringLiteral("kvr.ico"));
+    if (!icon.isNull()) picture->setPixmap(icon);
+    return picture;
+}
+
+TypedGrid* editorGrid(QWidget* parent, const char* name, int rows, int cols, const QStringList& headings,
+                      double left, double top, double width, double height) {
+    auto* g = new TypedGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setGridCols(cols);
+    g->setGridRows(rows);
+    for (int c = 0; c < cols && c < headings.size(); ++c) g->setCellText(0, c, headings[c]);
+    placeTwips(g, left, top, width, height);
+    return g;
+}
+
+EditorDialog::EditorDialog(QWidget* parent) : QDialog(parent) {
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
+}
+
+void EditorDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}

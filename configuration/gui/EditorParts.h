@@ -1,0 +1,55 @@
+#pragma once
+// Pieces the three configuration editors build alike: the tool-window
+// border, captions, boxes, buttons and file lists at their twips places, the
+// program picture, and the keys that must not close an editor.
+#include <optional>
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class TypedGrid;
+
+// A fixed tool-window border without minimise and maximise buttons and
+// without a task-bar entry, width by height twips.
+void setEditorBorder(QDialog* dialog, double width, double height);
+
+// A caption, widened when this system's font needs more room than its place.
+QLabel* editorLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
+                    double height);
+QLineEdit* editorBox(QWidget* parent, const char* name, double left, double top, double width, double height);
+QPushButton* editorButton(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                          double width, double height);
+QCheckBox* editorCheck(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
+                       double height);
+// A list of every file in the sub-folder of the program directory, by name.
+QListWidget* editorFileList(QWidget* parent, const char* name, double left, double top, double width, double height);
+void fillFileList(QListWidget* list, const QString& subFolder);
+// The list's selected name, nothing when no entry is selected.
+std::optional<QString> selectedName(QListWidget* list);
+
+// The picture "kvr.ico" of the working directory, stretched into its place;
+// empty when the file cannot be loaded.
+QLabel* editorPicture(QWidget* parent, double left, double top, double width, double height);
+
+// A typed grid named `name` with its rows, columns and heading row.
+TypedGrid* editorGrid(QWidget* parent, const char* name, int rows, int cols, const QStringList& headings,
+                      double left, double top, double width, double height);
+
+// The editors' dialog base: Enter and Esc press no button (in a grid they
+// are typing), and the close box is Cancel. Its places were set for an 8
+// point font, which it uses.
+class EditorDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit EditorDialog(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

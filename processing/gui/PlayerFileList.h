@@ -1,0 +1,25 @@
+#pragma once
+// The two lists that the player pickers share: the file list of the
+// league's player folder and the sorted list of a chosen file's players.
+#include <QString>
+
+class QListWidget;
+class QWidget;
+
+// The folder the pickers list: AppDir/Leagues/Player Files.
+QString playerFilesFolder();
+
+// Fills the file list with every file of the folder, sorted by name.
+void fillPlayerFileList(QListWidget* files, const QString& folder);
+
+// Lists the players of the file chosen in `files` into `players`, under the
+// busy pointer. A file that cannot be read is reported with its path and
+// leaves the player list empty.
+void listChosenPlayerFile(QListWidget* files, const QString& folder, QListWidget* players);
+
+// The font of lists and labels that show picker lines, whose columns line
+// up only in a fixed-pitch font.
+void usePickerLineFont(QWidget* w);
+
+// A list of picker lines: the fixed-pitch font, and one line height for all.
+void preparePickerList(QListWidget* list);
