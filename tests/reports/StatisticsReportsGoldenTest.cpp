@@ -52,11 +52,13 @@ void sampleWeeksOneToThree(TempAppDir& app) {
     for (int k = 0; k < kStyleSlots; ++k) ReportColWidth[k] = QStringLiteral("500");
 }
 
-// Writes the window as a text file and compares it with its golden file.
+// Writes the window as a text file (or as an HTML page) and compares it
+// with its golden file.
 void expectGolden(TempAppDir& app, FakeScreen& fake, QWidget& window, const QString& name) {
     const QString out = app.file(QStringLiteral("Send Files/") + name);
     fake.fileAnswers = {out};
-    PrintActiveReportToTextFile(&window);
+    if (name.endsWith(QLatin1String(".htm"))) SaveActiveReportAsHtml(&window);
+    else PrintActiveReportToTextFile(&window);
     const QByteArray got = readWholeFile(out).value_or(QByteArray());
     ASSERT_FALSE(got.isEmpty()) << name.toStdString();
     // KVR_UPDATE_GOLDEN=1 writes the outputs as the new expected files, for review.
@@ -82,6 +84,7 @@ TEST_F(SampleWeeks, TeamStatisticsOfTheFirstTeam) {
     frmTeamHistoryReport w;
     w.Form_Load();
     expectGolden(app, fake, w, QStringLiteral("team-statistics.txt"));
+    expectGolden(app, fake, w, QStringLiteral("team-statistics.htm"));
 }
 
 TEST_F(SampleWeeks, LeagueStatisticsOfTheSeasonAndOfWeekTwo) {
@@ -111,6 +114,8 @@ TEST_F(SampleWeeks, PlayerStatisticsOfWeekThreeForEverySide) {
     control<QPushButton>(w, "cmdLoad")->click();
     fake.inputAnswers = {QStringLiteral("0")};
     expectGolden(app, fake, w, QStringLiteral("player-statistics-offense.txt"));
+    fake.inputAnswers = {QStringLiteral("5")};
+    expectGolden(app, fake, w, QStringLiteral("player-statistics-offense-5.htm"));
     control<QRadioButton>(w, "optOffDef(1)")->click();
     positions->selectAll();
     control<QPushButton>(w, "cmdLoad")->click();
@@ -123,4 +128,5 @@ TEST_F(SampleWeeks, PlayerComparisonsOfTheFirstTeamInWeekThree) {
     w.Form_Load();
     control<QComboBox>(w, "cboWeek")->setCurrentIndex(2);
     expectGolden(app, fake, w, QStringLiteral("player-comparisons-week3.txt"));
+    expectGolden(app, fake, w, QStringLiteral("player-comparisons-week3.htm"));
 }
