@@ -10,12 +10,13 @@
 
 #include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
+#include "reports/frmWeeklyTeamReport.h"
+// the statistics reports
 #include "reports/frmEligibilityReport.h"
 #include "reports/frmLeagueStatsReport.h"
 #include "reports/frmPlayerReports.h"
 #include "reports/frmTeamHistoryReport.h"
 #include "reports/frmTeamPlayerComparisons.h"
-#include "reports/frmWeeklyTeamReport.h"
 
 namespace {
 const double kListLeft = 60, kListTop = 60;

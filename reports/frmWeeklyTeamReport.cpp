@@ -8,18 +8,35 @@
 #include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
 #include "reports/WeeklyTeamReport.h"
-#include "reports/gui/ReportControls.h"
 #include "reports/gui/ReportList.h"
 
 namespace {
 const double kListTop = 840, kListLeft = 120, kMargin = 120;
 
 QLabel* label(QWidget* parent, const char* name, const char* text, double left, double top) {
-    return reportLabel(parent, name, QString::fromLatin1(text), left, top);
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    placeTwips(l, left, top, 1500, 240);
+    return l;
+}
+
+// The selectors and score boxes are white whatever the desktop's colours.
+void whiteBase(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    w->setPalette(p);
 }
 
 QComboBox* selector(QWidget* parent, const char* name, double left, double width) {
-    return reportSelector(parent, name, left, 360, width);
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    whiteBase(c);
+    // A choose-only list draws its closed face in the button colour.
+    QPalette p = c->palette();
+    p.setColor(QPalette::Button, Qt::white);
+    c->setPalette(p);
+    placeTwips(c, left, 360, width, 315);
+    return c;
 }
 
 QLineEdit* scoreBox(QWidget* parent, int index, double left) {

@@ -13,7 +13,7 @@
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
 
-TEST(ReportMenu, DoubleClicksOpenTheStatisticsWindowsOnce) {
+TEST(StatisticsReportMenu, DoubleClicksOpenTheStatisticsWindowsOnce) {
     TempAppDir app;
     startLeague("Small", "Small League", 2, 1);
     League.Teams[0].TeamName = "Eagles";

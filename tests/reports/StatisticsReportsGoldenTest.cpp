@@ -70,7 +70,7 @@ void expectGolden(TempAppDir& app, FakeScreen& fake, QWidget& window, const QStr
                                                                            << got.toStdString();
 }
 
-struct SampleWeeks : ::testing::Test {
+struct StatisticsReportsGolden : ::testing::Test {
     TempAppDir app;
     FakeScreen fake;
     void SetUp() override {
@@ -80,14 +80,14 @@ struct SampleWeeks : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(SampleWeeks, TeamStatisticsOfTheFirstTeam) {
+TEST_F(StatisticsReportsGolden, TeamStatisticsOfTheFirstTeam) {
     frmTeamHistoryReport w;
     w.Form_Load();
     expectGolden(app, fake, w, QStringLiteral("team-statistics.txt"));
     expectGolden(app, fake, w, QStringLiteral("team-statistics.htm"));
 }
 
-TEST_F(SampleWeeks, LeagueStatisticsOfTheSeasonAndOfWeekTwo) {
+TEST_F(StatisticsReportsGolden, LeagueStatisticsOfTheSeasonAndOfWeekTwo) {
     frmLeagueStatsReport w;
     w.Form_Load();
     expectGolden(app, fake, w, QStringLiteral("league-statistics-season.txt"));
@@ -95,14 +95,14 @@ TEST_F(SampleWeeks, LeagueStatisticsOfTheSeasonAndOfWeekTwo) {
     expectGolden(app, fake, w, QStringLiteral("league-statistics-week2.txt"));
 }
 
-TEST_F(SampleWeeks, EligibilityReport) {
+TEST_F(StatisticsReportsGolden, EligibilityReport) {
     frmEligibilityReport w;
     w.Form_Load();
     EXPECT_TRUE(fake.messages.empty());
     expectGolden(app, fake, w, QStringLiteral("eligibility.txt"));
 }
 
-TEST_F(SampleWeeks, PlayerStatisticsOfWeekThreeForEverySide) {
+TEST_F(StatisticsReportsGolden, PlayerStatisticsOfWeekThreeForEverySide) {
     frmPlayerReports w;
     w.Form_Load();
     auto* files = control<QListWidget>(w, "File1");
@@ -123,7 +123,7 @@ TEST_F(SampleWeeks, PlayerStatisticsOfWeekThreeForEverySide) {
     expectGolden(app, fake, w, QStringLiteral("player-statistics-defense.txt"));
 }
 
-TEST_F(SampleWeeks, PlayerComparisonsOfTheFirstTeamInWeekThree) {
+TEST_F(StatisticsReportsGolden, PlayerComparisonsOfTheFirstTeamInWeekThree) {
     frmTeamPlayerComparisons w;
     w.Form_Load();
     control<QComboBox>(w, "cboWeek")->setCurrentIndex(2);
