@@ -25,7 +25,7 @@ ReportList* sideList(QWidget* parent, const char* name, double top) {
 frmLeagueStatsReport::frmLeagueStatsReport(QWidget* parent)
     : ReportWindow(QStringLiteral("frmLeagueStatsReport"), QStringLiteral("League Statistics Report"), 7935, 4440,
                    parent) {
-    Label1 = reportLabel(this, "Label1", QStringLiteral("Select Period:"), 120, 120, 1812, 252);
+    Label1 = reportLabel(this, "Label1", "Select Period:", 120, 120, 1812, 252);
     cboWeek = reportSelector(this, "cboWeek", 1200, 120, 2172, 288);
     ListView1 = sideList(this, "ListView1", kListTop);
     ListView2 = sideList(this, "ListView2", 1920);

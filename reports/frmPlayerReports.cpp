@@ -34,12 +34,12 @@ frmPlayerReports::frmPlayerReports(QWidget* parent)
             if (on) optOffDef_Click(i);
         });
     }
-    Label1 = reportLabel(this, "Label1", QStringLiteral("Select Player FIle:"), 1800, kSelectorTop, 3000);
+    Label1 = reportLabel(this, "Label1", "Select Player FIle:", 1800, kSelectorTop, 3000, 240);
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
     placeTwips(File1, 1800, 360, 3000, 1200);
-    Label2 = reportLabel(this, "Label2", QStringLiteral("Select Player Position(s):"), 4920, kSelectorTop, 3000);
+    Label2 = reportLabel(this, "Label2", "Select Player Position(s):", 4920, kSelectorTop, 3000, 240);
     lstPositions = new QListWidget(this);
     lstPositions->setObjectName(QStringLiteral("lstPositions"));
     lstPositions->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -13,12 +13,12 @@
 #include "reports/frmHeadToHead.h"
 #include "reports/frmHistoryReport.h"
 #include "reports/frmWeeklyPlayerReport.h"
+#include "reports/frmWeeklyTeamReport.h"
 #include "reports/frmEligibilityReport.h"
 #include "reports/frmLeagueStatsReport.h"
 #include "reports/frmPlayerReports.h"
 #include "reports/frmTeamHistoryReport.h"
 #include "reports/frmTeamPlayerComparisons.h"
-#include "reports/frmWeeklyTeamReport.h"
 
 namespace {
 const double kListLeft = 60, kListTop = 60;

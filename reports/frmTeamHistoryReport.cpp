@@ -25,7 +25,7 @@ ReportList* sideList(QWidget* parent, const char* name, double top) {
 frmTeamHistoryReport::frmTeamHistoryReport(QWidget* parent)
     : ReportWindow(QStringLiteral("frmTeamHistoryReport"), QStringLiteral("Team Statistics Report"), 8250, 5205,
                    parent) {
-    Label1 = reportLabel(this, "Label1", QStringLiteral("Select Team:"), 120, 120, 1815, 255);
+    Label1 = reportLabel(this, "Label1", "Select Team:", 120, 120, 1815, 255);
     cboTeam = reportSelector(this, "cboTeam", 1200, 120, 2175);
     ListView1 = sideList(this, "ListView1", kListTop);
     ListView2 = sideList(this, "ListView2", 1920);

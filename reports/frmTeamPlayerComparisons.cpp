@@ -19,9 +19,9 @@ const int kDesignedColumns = 5;   // Player, Position, Status, STD, Last 5
 
 frmTeamPlayerComparisons::frmTeamPlayerComparisons(QWidget* parent)
     : ReportWindow(QStringLiteral("frmTeamPlayerComparisons"), kPlayerComparisonsCaption, 9000, 5500, parent) {
-    Label1 = reportLabel(this, "Label1", QStringLiteral("Select Team:"), 120, kLabelTop);
+    Label1 = reportLabel(this, "Label1", "Select Team:", 120, kLabelTop);
     cboTeam = reportSelector(this, "cboTeam", 120, 360, 2295);
-    Label2 = reportLabel(this, "Label2", QStringLiteral("Show Status for:"), 2760, kLabelTop);
+    Label2 = reportLabel(this, "Label2", "Show Status for:", 2760, kLabelTop);
     cboWeek = reportSelector(this, "cboWeek", 2760, 360, 1575);
     ListView1 = new ReportList(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libxlsxwriter-dev
   adwaita-icon-theme fonts-dejavu-core fonts-liberation xvfb xauth imagemagick mawk
+  poppler-utils
   python3
 )
 missing=()

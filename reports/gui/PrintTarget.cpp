@@ -1,5 +1,7 @@
 #include "reports/gui/PrintTarget.h"
 
+#include "core/gui/SharedPrinter.h"
+
 #include <cmath>
 
 #include <QFontMetricsF>
@@ -8,9 +10,18 @@
 
 namespace {
 const double kEpsilon = 1e-6;
-}
 
-PrintTarget::PrintTarget(QPrinter& printer) : printer_(printer) {}
+// The program's printer keeps its font from one printout to the next: a
+// printout that changes it does not set it back. Another printer (a PDF
+// of a test) starts in the default font each time.
+QFont& sharedPrinterFont() {
+    static QFont font;
+    return font;
+}
+QFont startFont(const QPrinter& printer) { return &printer == &Printer() ? sharedPrinterFont() : QFont(); }
+}  // namespace
+
+PrintTarget::PrintTarget(QPrinter& printer) : printer_(printer), font_(startFont(printer)) {}
 
 PrintTarget::~PrintTarget() { endDocument(); }
 
@@ -91,15 +102,24 @@ void PrintTarget::PrintListView(const ReportTable& list, int rows) {
     }
 }
 
+void PrintTarget::keepFont() {
+    if (&printer_ == &Printer()) sharedPrinterFont() = font_;
+}
+
 void PrintTarget::setFontName(const QString& name) {
     if (!name.isEmpty()) font_.setFamily(name);
+    keepFont();
 }
 
 void PrintTarget::setFontSize(double points) {
     if (points > 0) font_.setPointSizeF(points);
+    keepFont();
 }
 
-void PrintTarget::setBold(bool on) { font_.setBold(on); }
+void PrintTarget::setBold(bool on) {
+    font_.setBold(on);
+    keepFont();
+}
 
 bool PrintTarget::endDocument() {
     // Nothing begun: nothing goes to the printer.

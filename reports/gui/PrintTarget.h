@@ -27,7 +27,8 @@ public:
     void writeList(const ReportTable& list, int rows) override { PrintListView(list, rows); }
     void PrintListView(const ReportTable& list, int rows);
 
-    // The current font; the next text is printed in it.
+    // The current font; the next text is printed in it. On the program's
+    // printer it starts as the last printout left it, and a change stays.
     QFont font() const { return font_; }
     void setFontName(const QString& name);
     void setFontSize(double points);
@@ -44,6 +45,7 @@ private:
     double lineHeight() const;
     double averageCharWidth() const;
     void newLineIfPastBottom();
+    void keepFont();
 
     QPrinter& printer_;
     std::unique_ptr<QPainter> painter_;

@@ -2,16 +2,14 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPalette>
 
 #include "core/gui/WindowHelpers.h"
 #include "reports/gui/ReportList.h"
 
-QLabel* reportLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
-                    double height) {
-    auto* l = new QLabel(text, parent);
+QLabel* reportLabel(QWidget* parent, const char* name, const char* text, double left, double top) {
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
     l->setObjectName(QString::fromLatin1(name));
-    placeTwips(l, left, top, width, height);
+    placeTwips(l, left, top, 1500, 240);
     return l;
 }
 
@@ -21,7 +19,7 @@ void whiteBase(QWidget* w) {
     w->setPalette(p);
 }
 
-QComboBox* reportSelector(QWidget* parent, const char* name, double left, double top, double width, double height) {
+QComboBox* reportSelector(QWidget* parent, const char* name, double left, double top, double width) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     whiteBase(c);
@@ -29,6 +27,20 @@ QComboBox* reportSelector(QWidget* parent, const char* name, double left, double
     QPalette p = c->palette();
     p.setColor(QPalette::Button, Qt::white);
     c->setPalette(p);
+    placeTwips(c, left, top, width, 315);
+    return c;
+}
+
+QLabel* reportLabel(QWidget* parent, const char* name, const char* text, double left, double top, double width,
+                    double height) {
+    QLabel* l = reportLabel(parent, name, text, left, top);
+    placeTwips(l, left, top, width, height);
+    return l;
+}
+
+QComboBox* reportSelector(QWidget* parent, const char* name, double left, double top, double width,
+                          double height) {
+    QComboBox* c = reportSelector(parent, name, left, top, width);
     placeTwips(c, left, top, width, height);
     return c;
 }

@@ -1,18 +1,25 @@
 #pragma once
-// The small controls of the report windows' selector rows.
+// Controls the report windows build alike: a selector row's label and its
+// choose-only drop-down list.
 class QComboBox;
 class QLabel;
-class QString;
 class QWidget;
 
-// A transparent caption at left, top (twips).
-QLabel* reportLabel(QWidget* parent, const char* name, const QString& text, double left, double top,
-                    double width = 1500, double height = 240);
-// A choose-only drop-down list, white whatever the desktop's colours.
-QComboBox* reportSelector(QWidget* parent, const char* name, double left, double top, double width,
-                          double height = 315);
-// A box drawn white whatever the desktop's colours.
+// A transparent label at left, top (twips).
+QLabel* reportLabel(QWidget* parent, const char* name, const char* text, double left, double top);
+
+// A choose-only drop-down list at left, top (twips), white whatever the
+// desktop's colours.
+QComboBox* reportSelector(QWidget* parent, const char* name, double left, double top, double width);
+
+// Gives a box a white face.
 void whiteBase(QWidget* w);
+
+// The same label and list in a designed size of their own (twips).
+QLabel* reportLabel(QWidget* parent, const char* name, const char* text, double left, double top, double width,
+                    double height);
+QComboBox* reportSelector(QWidget* parent, const char* name, double left, double top, double width,
+                          double height);
 
 class ReportList;
 // A weekly player list at left, top (twips): "Name", "Team", "Pos", the unit

@@ -201,24 +201,29 @@ void SortReportColumn(ReportList* list, int clickedColumn, int numericLimit, int
                       const PatternForKey& pattern, const QString& padPattern) {
     if (!list || clickedColumn < 1) return;
     const int columns = list->columnCount();
-    // Each row carries its original place behind its cells, so the items
-    // themselves (with their alignments) can be put back in the new order.
-    std::vector<QStringList> rows = list->rowTexts();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        while (rows[i].size() < columns) rows[i] << QString();
-        rows[i] << QString::number(i);
+    const int key = clickedColumn - 1;
+    // Only the sorted column takes part: each row carries its cell and,
+    // behind it, its original place, so the items themselves (with their
+    // alignments and other cells) can be put back in the new order.
+    const int rowCount = list->topLevelItemCount();
+    std::vector<QStringList> rows(static_cast<size_t>(rowCount));
+    for (int i = 0; i < rowCount; ++i) {
+        QStringList& row = rows[size_t(i)];
+        row.reserve(key + 2);
+        for (int c = 0; c < key; ++c) row << QString();
+        row << (key < columns ? list->topLevelItem(i)->text(key) : QString()) << QString::number(i);
     }
     const SortResult r = sortReportRows(rows, clickedColumn, numericLimit, ascendingLimit, pattern, padPattern);
     list->setSortState(r.key, r.ascending);
-    std::vector<QTreeWidgetItem*> items;
-    while (list->topLevelItemCount() > 0) items.push_back(list->takeTopLevelItem(0));
-    std::vector<QTreeWidgetItem*> ordered(items.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        QTreeWidgetItem* item = items[size_t(rows[i].back().toInt())];
-        if (r.key < columns) item->setText(r.key, rows[i].at(r.key));
-        ordered[i] = item;
+    const QList<QTreeWidgetItem*> items = list->invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem*> ordered;
+    ordered.reserve(items.size());
+    for (const QStringList& row : rows) {
+        QTreeWidgetItem* item = items[qsizetype(row.back().toInt())];
+        if (r.key < columns) item->setText(r.key, row.at(r.key));
+        ordered << item;
     }
-    for (QTreeWidgetItem* item : ordered) list->addTopLevelItem(item);
+    list->addTopLevelItems(ordered);
 }
 
 void LayoutTwoLists(QWidget* window, QWidget* list1, QWidget* list2, double marginTwips, double top1Twips,

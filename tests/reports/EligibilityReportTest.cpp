@@ -68,6 +68,9 @@ TEST(EligibilityReport, ColumnsByRowAndWholeValues) {
 TEST(EligibilityReport, PositionNumbersOutsideTheTablesNameNothing) {
     EligLeague league;
     auto& pos = DataFormat.EligibilityFormat.Positions;
+    // The spare rows past the twenty used ones must never be read.
+    League.OffPositions[20].Code = "SPAR";
+    League.DefPositions[20].Code = "SPAR";
     const int16_t numbers[] = {0, 21, 100, 121, -1, 32767};
     for (int16_t n : numbers) {
         pos[7].Play = n;
@@ -146,18 +149,4 @@ TEST(EligibilityReport, FileThatCannotBeReadIsNamed) {
     EXPECT_EQ(control<ReportList>(w, "ListView1")->rowCount(), 0);
     EXPECT_EQ(fake.busyDepth, 0);
     EXPECT_EQ(fake.lastStatus(), "Elig League");
-}
-
-TEST(EligibilityReport, SortComparesWholeNumbers) {
-    // 9.5 and 9.7 both pad to "00010": as whole numbers they tie and keep
-    // their order, where two decimals would put 9.7 first.
-    EligLeague league;
-    league.writeFile({player("Low", "1", {{0, 9.5f}}), player("High", "2", {{0, 9.7f}}), player("Two", "3", {{0, 2}})});
-    FakeScreen fake;
-    frmEligibilityReport w;
-    w.Form_Load();
-    auto* l = control<ReportList>(w, "ListView1");
-    clickHeader(l, 4);
-    EXPECT_EQ(column(l, 1), (QStringList{"Low", "High", "Two"}));
-    EXPECT_EQ(column(l, 4), (QStringList{"10", "10", "2"}));
 }

@@ -250,3 +250,16 @@ TEST(PlayerReports, TextFileWithHeaderLinesAndRecordLimit) {
     PrintActiveReportToTextFile(&win.w);
     EXPECT_EQ(fake.dialogs.size(), 3);
 }
+
+TEST(PlayerReports, EntryThatNamesNoPositionMatchesNobody) {
+    // The positions changed under the open window: a stale entry must not
+    // match the records without a position.
+    PlayersLeague league;
+    const QString path = league.app.file("Leagues/Player Files/Pl Blank");
+    ASSERT_TRUE(writePlayerFile(path, {record("NoPos", "", {}, 1), record("Cat", "C", {}, 1)}));
+    FakeScreen fake;
+    EXPECT_TRUE(LoadPlayerReport(path, true, {{QStringLiteral("Gone"), true}}).rows.empty());
+    EXPECT_EQ(LoadPlayerReport(path, true, {{QStringLiteral("Gone"), true}, {"Catcher" + QString(18, ' '), true}})
+                  .rows.size(),
+              1u);
+}

@@ -52,11 +52,13 @@ void sampleWeeksOneToThree(TempAppDir& app) {
     for (int k = 0; k < kStyleSlots; ++k) ReportColWidth[k] = QStringLiteral("500");
 }
 
-// Writes the window as a text file and compares it with its golden file.
+// Writes the window as a text file (or as an HTML page) and compares it
+// with its golden file.
 void expectGolden(TempAppDir& app, FakeScreen& fake, QWidget& window, const QString& name) {
     const QString out = app.file(QStringLiteral("Send Files/") + name);
     fake.fileAnswers = {out};
-    PrintActiveReportToTextFile(&window);
+    if (name.endsWith(QLatin1String(".htm"))) SaveActiveReportAsHtml(&window);
+    else PrintActiveReportToTextFile(&window);
     const QByteArray got = readWholeFile(out).value_or(QByteArray());
     ASSERT_FALSE(got.isEmpty()) << name.toStdString();
     // KVR_UPDATE_GOLDEN=1 writes the outputs as the new expected files, for review.
@@ -68,7 +70,7 @@ void expectGolden(TempAppDir& app, FakeScreen& fake, QWidget& window, const QStr
                                                                            << got.toStdString();
 }
 
-struct SampleWeeks : ::testing::Test {
+struct StatisticsReportsGolden : ::testing::Test {
     TempAppDir app;
     FakeScreen fake;
     void SetUp() override {
@@ -78,13 +80,14 @@ struct SampleWeeks : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(SampleWeeks, TeamStatisticsOfTheFirstTeam) {
+TEST_F(StatisticsReportsGolden, TeamStatisticsOfTheFirstTeam) {
     frmTeamHistoryReport w;
     w.Form_Load();
     expectGolden(app, fake, w, QStringLiteral("team-statistics.txt"));
+    expectGolden(app, fake, w, QStringLiteral("team-statistics.htm"));
 }
 
-TEST_F(SampleWeeks, LeagueStatisticsOfTheSeasonAndOfWeekTwo) {
+TEST_F(StatisticsReportsGolden, LeagueStatisticsOfTheSeasonAndOfWeekTwo) {
     frmLeagueStatsReport w;
     w.Form_Load();
     expectGolden(app, fake, w, QStringLiteral("league-statistics-season.txt"));
@@ -92,14 +95,14 @@ TEST_F(SampleWeeks, LeagueStatisticsOfTheSeasonAndOfWeekTwo) {
     expectGolden(app, fake, w, QStringLiteral("league-statistics-week2.txt"));
 }
 
-TEST_F(SampleWeeks, EligibilityReport) {
+TEST_F(StatisticsReportsGolden, EligibilityReport) {
     frmEligibilityReport w;
     w.Form_Load();
     EXPECT_TRUE(fake.messages.empty());
     expectGolden(app, fake, w, QStringLiteral("eligibility.txt"));
 }
 
-TEST_F(SampleWeeks, PlayerStatisticsOfWeekThreeForEverySide) {
+TEST_F(StatisticsReportsGolden, PlayerStatisticsOfWeekThreeForEverySide) {
     frmPlayerReports w;
     w.Form_Load();
     auto* files = control<QListWidget>(w, "File1");
@@ -111,6 +114,8 @@ TEST_F(SampleWeeks, PlayerStatisticsOfWeekThreeForEverySide) {
     control<QPushButton>(w, "cmdLoad")->click();
     fake.inputAnswers = {QStringLiteral("0")};
     expectGolden(app, fake, w, QStringLiteral("player-statistics-offense.txt"));
+    fake.inputAnswers = {QStringLiteral("5")};
+    expectGolden(app, fake, w, QStringLiteral("player-statistics-offense-5.htm"));
     control<QRadioButton>(w, "optOffDef(1)")->click();
     positions->selectAll();
     control<QPushButton>(w, "cmdLoad")->click();
@@ -118,9 +123,10 @@ TEST_F(SampleWeeks, PlayerStatisticsOfWeekThreeForEverySide) {
     expectGolden(app, fake, w, QStringLiteral("player-statistics-defense.txt"));
 }
 
-TEST_F(SampleWeeks, PlayerComparisonsOfTheFirstTeamInWeekThree) {
+TEST_F(StatisticsReportsGolden, PlayerComparisonsOfTheFirstTeamInWeekThree) {
     frmTeamPlayerComparisons w;
     w.Form_Load();
     control<QComboBox>(w, "cboWeek")->setCurrentIndex(2);
     expectGolden(app, fake, w, QStringLiteral("player-comparisons-week3.txt"));
+    expectGolden(app, fake, w, QStringLiteral("player-comparisons-week3.htm"));
 }

@@ -194,3 +194,12 @@ TEST(LeagueStatistics, NoWeeksShowsTheSeasonAlone) {
     EXPECT_EQ(week->currentText(), "Season To Date");
     EXPECT_EQ(control<ReportList>(w, "ListView1")->cellText(1, 2), "3.00");
 }
+
+TEST(LeagueStatistics, NoTeamsShowsEmptyLists) {
+    StatsLeague league(2, 0);
+    frmLeagueStatsReport w;
+    w.Form_Load();
+    EXPECT_EQ(control<QComboBox>(w, "cboWeek")->count(), 3);
+    EXPECT_EQ(control<ReportList>(w, "ListView1")->rowCount(), 0);
+    EXPECT_EQ(control<ReportList>(w, "ListView2")->rowCount(), 0);
+}
