@@ -36,6 +36,12 @@ public:
     virtual std::optional<QString> openProgramName(const QString& title, const QString& folder) {
         return openFileName(title, folder, QStringLiteral("Programs (*);;All Files (*)"));
     }
+    // Opens a web address in the desktop's default browser; false when it
+    // cannot be opened.
+    virtual bool openUrl(const QString& address) {
+        (void)address;
+        return false;
+    }
     // An input box: the typed text, or nothing on Cancel.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;

@@ -32,6 +32,8 @@
 #include "core/Model.h"
 #include "core/Screen.h"
 #include "communications/frmComm.h"
+#include "communications/frmDownload.h"
+#include "core/ExternalPrograms.h"
 #include "core/WindowArrangement.h"
 #include "core/frmAbout.h"
 #include "core/frmLoadLeague.h"
@@ -474,7 +476,10 @@ void frmKVR::mnuScoring_Click() {
 void frmKVR::mnuDataFormat_Click() {
     showEditor(QStringLiteral("Loading Data File Format..."), [this] { return new frmDataFormat(this); });
 }
-void frmKVR::mnuDownload_Click() {}     // ShowFormCentered(new frmDownload, 1)
+void frmKVR::mnuDownload_Click() {
+    frmDownload dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 void frmKVR::mnuImport_Click() {
     frmDataImport dialog(this);
     ShowFormCentered(&dialog, 1);
@@ -492,7 +497,7 @@ void frmKVR::mnuPlayerFiles_Click() {
     frmPlayerFile dialog(this);
     ShowFormCentered(&dialog, 1);
 }
-void frmKVR::mnuEditData_Click() {}     // the text editor in the league's data folder
+void frmKVR::mnuEditData_Click() { editDataFiles(); }
 void frmKVR::mnuExit_Click() { close(); }
 
 // ---- Options menu -----------------------------------------------------------
@@ -578,17 +583,18 @@ void frmKVR::arrangeChildIcons() {
 
 // ---- Communications and Help menus -----------------------------------------
 
-void frmKVR::mnuLaunch_Click() {}       // starts CommPath maximised
-void frmKVR::mnuEmail_Click() {}        // starts EmailPath
-void frmKVR::mnuZip_Click() {}          // starts ZipPath
+// the started program's window state is its own affair
+void frmKVR::mnuLaunch_Click() { launchProgram(CommPath, QStringLiteral("Communications Error")); }
+void frmKVR::mnuEmail_Click() { launchProgram(EmailPath, QStringLiteral("Communications Error")); }
+void frmKVR::mnuZip_Click() { launchProgram(ZipPath, QStringLiteral("Communications Error")); }
 void frmKVR::mnuReceiveFiles_Click() {} // ShowFormCentered(new frmReceiveFiles, 1)
 void frmKVR::mnuSendFiles_Click() {}    // ShowFormCentered(new frmSendFiles, 1)
 void frmKVR::mnuCommSetup_Click() {
     frmComm dialog(this);
     ShowFormCentered(&dialog, 1);
 }
-void frmKVR::mnuHelpOnLine_Click() {}   // the help page in the browser
-void frmKVR::mnuWebSite_Click() {}      // the home page in the browser
+void frmKVR::mnuHelpOnLine_Click() { openWebPage(true); }
+void frmKVR::mnuWebSite_Click() { openWebPage(false); }
 void frmKVR::mnuAbout_Click() {
     frmAbout dialog(this);
     ShowFormCentered(&dialog, 1);

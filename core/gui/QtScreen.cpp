@@ -1,7 +1,9 @@
 #include "core/gui/QtScreen.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -160,6 +162,8 @@ std::optional<QString> QtScreen::openProgramName(const QString& title, const QSt
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
+
+bool QtScreen::openUrl(const QString& address) { return QDesktopServices::openUrl(QUrl(address)); }
 
 std::optional<QString> QtScreen::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     bool ok = false;

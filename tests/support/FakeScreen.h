@@ -65,6 +65,13 @@ public:
         dialogFolders << folder;
         return nextFile(title);
     }
+    // Addresses handed to the browser; openUrlResult is the answer.
+    QStringList openedUrls;
+    bool openUrlResult = true;
+    bool openUrl(const QString& address) override {
+        openedUrls << address;
+        return openUrlResult;
+    }
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
         dialogs << title;
         prompts << prompt + QLatin1Char('|') + defaultText;

@@ -1,0 +1,133 @@
+#include "communications/Download.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+#include "core/Ansi.h"
+#include "core/AtomicSave.h"
+#include "core/Model.h"
+#include "core/Paths.h"
+#include "core/Screen.h"
+#include "processing/DataImport.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+// A stored file shorter than this counts as a failed download.
+constexpr int kShortestDataFile = 1000;
+
+QString connectionMessage() {
+    return QStringLiteral("A connection with the KVR web site cannot be made, ") + kCrLf +
+           QStringLiteral("or the correct file could not be located.") + kCrLf + kCrLf +
+           QStringLiteral("Please check your internet connection.");
+}
+
+QString downloadAdvice() {
+    return kCrLf + kCrLf + QStringLiteral("You may have entered an invalid file name,") + kCrLf +
+           QStringLiteral("or you may not be connected to the internet.");
+}
+}  // namespace
+
+QString downloadListAddress() { return WebSiteAddress + QStringLiteral("/kvrfiles") + QStringLiteral("/kvrfiles.txt"); }
+
+QString dataFileAddress(const QString& name) {
+    return WebSiteAddress + QStringLiteral("/kvrfiles") + QStringLiteral("/") +
+           QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
+
+QString downloadListFile() { return appPath(QStringLiteral("\\kvrfiles.txt")); }
+
+QString joinListLines(const QByteArray& bytes) {
+    QByteArray joined;
+    joined.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            continue;
+        }
+        joined += bytes[i];
+    }
+    return fromAnsi(joined);
+}
+
+std::optional<QStringList> parseDownloadList(const QString& s) {
+    if (!s.contains(DownloadListMarker())) return std::nullopt;
+    QStringList entries;
+    const int n = (!s.isEmpty() && s[0] >= QLatin1Char('0') && s[0] <= QLatin1Char('9')) ? s[0].unicode() - '0' : 0;
+    const qsizetype txt = s.indexOf(QLatin1String(".txt"));  // letter case counts
+    // the first name's 8-character stem stands before the first ".txt"
+    if (txt < 0 || txt - 8 < 0) return entries;
+    for (int c = 0; c < n; ++c) {
+        const qsizetype start = txt - 8 + 13 * c;
+        entries << (start < s.size() ? s.mid(start, 12) : QString());
+    }
+    return entries;
+}
+
+bool redirectAllowed(const QUrl& from, const QUrl& to) {
+    const QString scheme = to.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return false;
+    return !to.host().isEmpty() && to.host().compare(from.host(), Qt::CaseInsensitive) == 0;
+}
+
+QStringList refreshDownloadList(const Fetch& fetch, const LabelText& label) {
+    const QString file = downloadListFile();
+    bool held = false;
+    {
+        BusyScope busy;
+        label(QStringLiteral("Accessing KVR Web Site, Please Wait..."));
+        const FetchResult r = fetch(downloadListAddress());
+        held = r.ok && saveWholeFile(file, r.data);
+    }
+    label(QString());
+    std::optional<QStringList> entries;
+    if (held) {
+        const std::optional<QByteArray> bytes = readWholeFile(file);
+        QFile::remove(file);
+        if (bytes) entries = parseDownloadList(joinListLines(*bytes));
+    }
+    if (!entries) {
+        showMessage(connectionMessage(), appTitle(), Icon::None, Buttons::Ok);
+        return {};
+    }
+    return *entries;
+}
+
+void downloadSelectedFiles(const QStringList& ticked, const Fetch& fetch, const LabelText& label) {
+    BusyScope busy;
+    label(QStringLiteral("Attempting File Download..."));
+    bool any = false;
+    for (const QString& entry : ticked) {
+        const QString name = entry.trimmed();
+        // the name becomes a file name in the data folder: one plain
+        // component, or nothing is fetched or written for it
+        if (!isPlainName(name)) {
+            showMessage(QStringLiteral("The file name \"") + name +
+                            QStringLiteral("\" in the web site's list cannot be used, and the file was not downloaded."),
+                        QStringLiteral("File Name Error"), Icon::Exclamation, Buttons::Ok);
+            continue;
+        }
+        const QString folder = dataFilesFolder();
+        const FetchResult r = folder.isEmpty() ? FetchResult{} : fetch(dataFileAddress(name));
+        if (!r.ok) {
+            showMessage(QStringLiteral("An error occurred in attempting to download.") + downloadAdvice(), appTitle(),
+                        Icon::None, Buttons::Ok);
+            return;
+        }
+        const QString path = resolvePath(folder, name);
+        any = true;
+        if (r.data.size() < kShortestDataFile) {
+            // not stored: a file of that name from an earlier download stays whole
+            showMessage(QStringLiteral("An error occurred in attempting to download ") +
+                            QDir::toNativeSeparators(path) + downloadAdvice(),
+                        appTitle(), Icon::None, Buttons::Ok);
+            continue;
+        }
+        if (!saveWholeFile(path, r.data)) {
+            showMessage(QStringLiteral("An error occurred in attempting to download.") + downloadAdvice(), appTitle(),
+                        Icon::None, Buttons::Ok);
+            return;
+        }
+    }
+    label(any ? QStringLiteral("Download Complete!") : QStringLiteral("Select files for download."));
+}
