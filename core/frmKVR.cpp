@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "communications/frmReceiveFiles.h"
+#include "communications/frmSendFiles.h"
 #include "core/Model.h"
 #include "core/Screen.h"
 #include "core/WindowArrangement.h"
@@ -510,8 +512,14 @@ void frmKVR::arrangeChildIcons() {
 void frmKVR::mnuLaunch_Click() {}       // starts CommPath maximised
 void frmKVR::mnuEmail_Click() {}        // starts EmailPath
 void frmKVR::mnuZip_Click() {}          // starts ZipPath
-void frmKVR::mnuReceiveFiles_Click() {} // ShowFormCentered(new frmReceiveFiles, 1)
-void frmKVR::mnuSendFiles_Click() {}    // ShowFormCentered(new frmSendFiles, 1)
+void frmKVR::mnuReceiveFiles_Click() {
+    frmReceiveFiles dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
+void frmKVR::mnuSendFiles_Click() {
+    frmSendFiles dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 void frmKVR::mnuCommSetup_Click() {}    // ShowFormCentered(new frmComm, 1)
 void frmKVR::mnuHelpOnLine_Click() {}   // the help page in the browser
 void frmKVR::mnuWebSite_Click() {}      // the home page in the browser
