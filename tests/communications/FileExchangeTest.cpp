@@ -186,6 +186,25 @@ TEST(FileExchange, ReplacingAsksFirst) {
     }
 }
 
+// A hidden file is a file all the same: it is not replaced unasked.
+TEST(FileExchange, AHiddenFileThereIsAskedAboutToo) {
+    TempAppDir app;
+    FakeScreen fake;
+    startLeague("Sample", "Sample League", 3, 2);
+    seedInbox(app, {".sample roster"});
+    app.write("Leagues/Rosters/.Sample Roster", "old");
+    app.write("Send Files/.notes", "old notes");
+    app.write("Reports/.notes", "new notes");
+    fake.answers = {Answer::Cancel, Answer::Cancel};
+    LoadReceivedFiles({".sample roster"});
+    AddFileToSend(app.file("Reports"), ".notes");
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[0].title, "File Load Message");
+    EXPECT_EQ(fake.messages[1].title, "File Send Message");
+    EXPECT_EQ(app.read("Leagues/Rosters/.Sample Roster"), "old");
+    EXPECT_EQ(app.read("Send Files/.notes"), "old notes");
+}
+
 TEST(FileExchange, TheSameFileTwiceAsksAboutTheCopyJustMade) {
     TempAppDir app;
     FakeScreen fake;
