@@ -8,8 +8,15 @@
 //     of 8,000 and 32,000 records; its cost should grow with slots plus
 //     records (ratio 32,000 / 8,000 at most 5), the larger under 100 ms.
 //
-// Inputs come from a small deterministic generator below, in the column
-// layout of the Sample league's statistics files.
+// (c) The peak memory of the import of 200 MB inputs, each in a fresh
+//     process of this program (it re-executes itself): an offense statistics
+//     file, an eligibility statistics file and a file of bare carriage
+//     returns, all imported into the Sample league; each should stay under
+//     64 MB. The large files repeat the lines that scripts/make_sample.py
+//     writes for 20,000 players (python3 needed); run with --memory only.
+//
+// Inputs of (a) and (b) come from a small deterministic generator below, in
+// the column layout of the Sample league's statistics files.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -19,13 +26,20 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/LeagueFiles.h"
 #include "core/Model.h"
+#include "core/StartUp.h"
 #include "processing/DataImport.h"
 #include "processing/HistoryUpdate.h"
 #include "processing/PlayerFiles.h"
@@ -270,10 +284,117 @@ public:
     }
 };
 
+// ---- (c) peak memory of 200 MB imports --------------------------------------------
+
+constexpr qint64 kLargeInput = 200LL * 1000 * 1000;
+
+// The Sample league of the source tree, copied into `to`.
+void copySample(const QString& to) {
+    const QString from = QStringLiteral(KVR_SOURCE_DIR "/sample");
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + src.mid(from.size());
+        QDir().mkpath(QFileInfo(dst).path());
+        QFile::copy(src, dst);
+    }
+}
+
+// A file of at least 200 MB: the header lines of `sample`, then its lines
+// over and over.
+void writeLarge(const QString& path, const QString& sample) {
+    QFile in(sample);
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(sample));
+        std::exit(1);
+    }
+    const QList<QByteArray> lines = in.readAll().split('\n');
+    QByteArray header, body;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty()) continue;
+        (i < 2 ? header : body) += lines[i] + '\n';
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) std::exit(1);
+    out.write(header);
+    for (qint64 n = header.size(); n < kLargeInput; n += body.size()) out.write(body);
+}
+
+// Runs this program again with `args` and gives its peak resident memory in
+// MB, or -1 when it failed.
+double childPeakMb(const char* self, const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(self)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(self, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage use{};
+    if (pid < 0 || wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return use.ru_maxrss / 1024.0;
+}
+
+// The child: one import into the program directory `appDir`.
+int importChild(const QString& appDir, const QString& type, const QString& file) {
+    AppDir = appDir;
+    CreateWorkingDirectories();
+    LoadLeagueSetup(QStringLiteral("Sample"));
+    ImportRequest req;
+    req.type = type == QLatin1String("elig") ? ImportFileType::Eligibility : ImportFileType::Weekly;
+    req.files = {file};
+    const ImportOutcome o = RunDataImport(req);
+    std::printf("  %s: %d records, %lld lines past the last record\n", qPrintable(QFileInfo(file).fileName()),
+                o.recordsWritten, static_cast<long long>(o.skippedFull));
+    return o.completed ? 0 : 1;
+}
+
+void measureMemory(const char* self) {
+    QTemporaryDir dir;
+    const QString app = dir.path() + QStringLiteral("/app");
+    copySample(app);
+    const QString gen = dir.path() + QStringLiteral("/gen");
+    QDir().mkpath(gen);
+    const std::string cmd = "python3 '" KVR_SOURCE_DIR "/scripts/make_sample.py' --stats-only --players 20000 --weeks 1 --out '" +
+                            gen.toStdString() + "'";
+    if (std::system(cmd.c_str()) != 0) {
+        std::fprintf(stderr, "make_sample.py failed\n");
+        return;
+    }
+    const QString data = app + QStringLiteral("/Data Files/Sample/");
+    writeLarge(data + QStringLiteral("large_off.txt"), gen + QStringLiteral("/wk1off.txt"));
+    writeLarge(data + QStringLiteral("large_elig.txt"), gen + QStringLiteral("/elig.txt"));
+    {
+        QFile cr(data + QStringLiteral("cr_off.txt"));
+        if (!cr.open(QIODevice::WriteOnly)) return;
+        const QByteArray block(1 << 20, '\r');
+        for (qint64 n = 0; n < kLargeInput; n += block.size()) cr.write(block);
+    }
+    struct Input { const char* what; const char* type; const char* file; } inputs[] = {
+        {"offense statistics", "off", "large_off.txt"},
+        {"eligibility statistics", "elig", "large_elig.txt"},
+        {"bare carriage returns", "off", "cr_off.txt"},
+    };
+    for (const auto& in : inputs) {
+        const QString file = data + QString::fromLatin1(in.file);
+        const double mb = childPeakMb(self, {"--import-child", app.toStdString(), in.type, file.toStdString()});
+        std::printf("peak memory, import of %.0f MB of %s: %.1f MB (goal under 64 MB)\n",
+                    QFileInfo(file).size() / 1e6, in.what, mb);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 5 && std::string(argv[1]) == "--import-child")
+        return importChild(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3]), QString::fromLocal8Bit(argv[4]));
+    if (argc == 2 && std::string(argv[1]) == "--memory") {
+        measureMemory(argv[0]);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

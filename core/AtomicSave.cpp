@@ -1,21 +1,147 @@
 #include "core/AtomicSave.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace {
+
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+void setError(QString* error, const QString& text) {
+    if (error) *error = text;
+}
+
+// A temporary's name: a dot (so that no file list shows it), a tilde, twelve
+// hex digits from the target's name, a point and six random letters. The
+// name has the same short length whatever the target's, so a target whose
+// name is near the file system's limit still gets a temporary.
+constexpr int kStemLength = 2 + 12 + 1;
+constexpr int kRandomLength = 6;
+
+QString temporaryStem(const QString& targetName) {
+    const QByteArray digest = QCryptographicHash::hash(targetName.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QStringLiteral(".~") + QString::fromLatin1(digest.left(12)) + QLatin1Char('.');
+}
+
+QString randomSuffix() {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString s;
+    for (int i = 0; i < kRandomLength; ++i)
+        s += QLatin1Char(letters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof letters - 1))]);
+    return s;
+}
+
+// Writes every byte, going on after a short write so that the reason of the
+// failure that stopped it (a size limit, a full disk) is the one reported.
+bool writeAll(int fd, const char* data, qint64 size, QString* error) {
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, static_cast<size_t>(size - done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            setError(error, systemError(errno));
+            return false;
+        }
+        if (n == 0) {
+            setError(error, QStringLiteral("The disk took no more bytes."));
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+void syncFolder(const QString& folder) {
+    // Makes the rename itself lasting. The file is in place already, so a
+    // folder that cannot be synced (some file systems refuse) is no failure.
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool isTemporaryOf(const QString& fileName, const QString& targetName) {
+    const QString stem = temporaryStem(targetName);
+    if (fileName.size() != kStemLength + kRandomLength || !fileName.startsWith(stem)) return false;
+    for (QChar c : fileName.mid(kStemLength))
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return false;
+    return true;
+}
+
+void removeStaleTemporaries(const QString& path) {
+    const QFileInfo target(path);
+    const QDir folder = target.dir();
+    const QString stem = temporaryStem(target.fileName());
+    const QStringList entries =
+        folder.entryList({stem + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& e : entries)
+        if (isTemporaryOf(e, target.fileName())) QFile::remove(folder.filePath(e));
+}
+
+std::optional<QString> writeTemporaryBeside(const QString& path, const QByteArray& data, QString* error) {
+    const QFileInfo target(path);
+    const QString folder = target.path();
+    // A file that exists keeps its permissions; a new one gets the usual ones.
+    mode_t mode = 0666;
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0) mode = old.st_mode & 07777;
+
+    QString temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = folder + QLatin1Char('/') + temporaryStem(target.fileName()) + randomSuffix();
+        fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        setError(error, systemError(errno));
+        return std::nullopt;
+    }
+    const QByteArray name = QFile::encodeName(temporary);
+    if (mode != 0666) ::fchmod(fd, mode);
+    const bool ok = writeAll(fd, data.constData(), data.size(), error) && [&] {
+        if (::fsync(fd) == 0) return true;
+        setError(error, systemError(errno));
+        return false;
+    }();
+    const int closed = ::close(fd);
+    const int closeErrno = errno;
+    if (!ok || closed != 0) {
+        if (ok) setError(error, systemError(closeErrno));
+        ::unlink(name.constData());
+        return std::nullopt;
+    }
+    return temporary;
+}
+
+bool replaceWithTemporary(const QString& temporary, const QString& path, QString* error) {
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        setError(error, systemError(errno));
+        return false;
+    }
+    syncFolder(QFileInfo(path).path());
+    return true;
+}
 
 bool saveWholeFile(const QString& path, const QByteArray& data, QString* error) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    if (f.write(data) != data.size()) {
-        if (error) *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error) *error = f.errorString();
+    removeStaleTemporaries(path);
+    const auto temporary = writeTemporaryBeside(path, data, error);
+    if (!temporary) return false;
+    if (!replaceWithTemporary(*temporary, path, error)) {
+        QFile::remove(*temporary);
         return false;
     }
     return true;

@@ -2,7 +2,10 @@
 
 #include <optional>
 
+#include <QFile>
+
 #include "core/AtomicSave.h"
+#include "core/JournalSave.h"
 #include "core/LeagueText.h"
 #include "core/Numbers.h"
 #include "core/Paths.h"
@@ -16,7 +19,22 @@ const QString kCrLf = QStringLiteral("\r\n");
 // no file, and the reader reports the file as missing); anything else must be
 // one plain path component, so that no file outside the program directory is
 // ever read or created.
-bool isSafeName(const QString& name) { return name.trimmed().isEmpty() || isPlainName(name); }
+// A name of blanks only is no name: it would create a folder of blanks.
+bool isSafeName(const QString& name) { return name.isEmpty() || isPlainName(name); }
+
+// The longest name a file system takes, in bytes as the name is stored.
+constexpr int kMaxNameBytes = 255;
+bool fitsNameLimit(const QString& name) { return QFile::encodeName(name).size() <= kMaxNameBytes; }
+
+// The league ID names the league's files: its setup file as it stands, and
+// the roster, history, update journal and player files with these endings.
+// The longest of them must fit the file system's name limit, or those
+// files could never be written or read.
+bool leagueIdFits(const QString& id) { return fitsNameLimit(id + QStringLiteral(" Season To Date")) &&
+                                              fitsNameLimit(id + QStringLiteral(" Update Journal")); }
+
+// A setup file declaring more teams than the setup editor's 99 rows is damaged.
+constexpr int kMaxTeams = 99;
 
 // The path of `name` in a sub-folder of the program directory; an empty name
 // gives the folder itself.
@@ -76,7 +94,7 @@ SetupResult readSetup(LeagueTextReader& r, SetupFile& f, QString* badValue) {
         return SetupResult::Damaged;
     // the week tables hold 26 weeks; a season has at most 25
     if (L.NumWeeks < 0 || L.NumWeeks > kMaxSeasonWeeks) return SetupResult::Damaged;
-    if (!r.int16(f.numTeams) || f.numTeams < 0) return SetupResult::Damaged;
+    if (!r.int16(f.numTeams) || f.numTeams < 0 || f.numTeams > kMaxTeams) return SetupResult::Damaged;
     for (int t = 0; t < f.numTeams; ++t) {
         QString name, manager;
         if (!r.text(name) || !r.text(manager)) return SetupResult::Damaged;
@@ -107,7 +125,8 @@ SetupResult readSetup(LeagueTextReader& r, SetupFile& f, QString* badValue) {
 
     for (const QString* name : {&L.LeagueID, &L.LeagueScoringFile, &L.DataDirectory, &L.LeagueDataFormatFile}) {
         // the league ID names the league's files, so it cannot be empty
-        const bool ok = name == &L.LeagueID ? isPlainName(*name) : isSafeName(*name);
+        const bool ok = name == &L.LeagueID ? isPlainName(*name) && leagueIdFits(*name)
+                                            : isSafeName(*name) && fitsNameLimit(*name);
         if (!ok) {
             if (badValue) *badValue = *name;
             return SetupResult::BadName;
@@ -210,6 +229,10 @@ QString rosterFilePath() {
 
 QString historyFilePath() {
     return leaguePath(QStringLiteral("\\Leagues\\History Files"), League.LeagueID + QStringLiteral(" History"));
+}
+
+QString updateJournalPath() {
+    return leaguePath(QStringLiteral("\\Leagues"), League.LeagueID + QStringLiteral(" Update Journal"));
 }
 
 std::optional<std::vector<RosterTeam>> parseRosterFile(const QByteArray& bytes, int numTeams, int numWeeks,
@@ -565,7 +588,16 @@ void LoadLeagueSetup(const QString& name) {
 
     LoadScoringFile(League.LeagueScoringFile);
     LoadDataFormat(League.LeagueDataFormatFile);
-    LoadRosterFile();
-    LoadLeagueHistory();
+    // A history update cut off while it moved the new roster and history
+    // into place is completed first, so the two files agree. When it cannot
+    // be, neither file is loaded: the teams stay empty rather than mixed.
+    QString failedPath, why;
+    if (completeJournal(updateJournalPath(), &failedPath, &why)) {
+        LoadRosterFile();
+        LoadLeagueHistory();
+    } else {
+        fileError(QStringLiteral("An interrupted history update cannot be completed:"), failedPath,
+                  why + kCrLf + QStringLiteral("The roster and history files were not loaded."));
+    }
     screen().status(League.LeagueName);
 }

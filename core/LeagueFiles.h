@@ -20,6 +20,9 @@ void LoadDataFormat(const QString& name);
 
 QString rosterFilePath();    // Leagues/Rosters/<LeagueID> Roster
 QString historyFilePath();   // Leagues/History Files/<LeagueID> History
+// Leagues/<LeagueID> Update Journal: names the new roster and history files
+// while the history update moves them into place.
+QString updateJournalPath();
 
 // The roster file's contents for a league of numTeams teams and numWeeks
 // weeks: per team the slot count and the slots. Nothing, with the reason,

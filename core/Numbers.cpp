@@ -1,5 +1,6 @@
 #include "core/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -39,11 +40,40 @@ int scanNumber(const char* s, int size, int i, std::string& clean) {
     return i;
 }
 
+// True when the number in `clean` lies below 1 in size: the power of ten of
+// its first non-zero digit, with the exponent, is negative. Decides whether
+// a number too far out for a double is an underflow or an overflow.
+bool belowOne(const std::string& clean) {
+    const size_t start = clean[0] == '-' ? 1 : 0;
+    const size_t e = std::min(clean.find('e'), clean.size());
+    const size_t point = std::min(clean.find('.'), e);
+    long long power = 0;
+    bool found = false;
+    for (size_t k = start; k < e && !found; ++k) {
+        if (k == point || clean[k] == '0') continue;
+        found = true;
+        power = k < point ? static_cast<long long>(point - k) - 1 : -static_cast<long long>(k - point);
+    }
+    if (!found) return true;   // all zeros
+    long long exponent = 0;
+    if (e < clean.size()) {
+        size_t j = e + 1;
+        const bool negative = j < clean.size() && clean[j] == '-';
+        if (negative) ++j;
+        for (; j < clean.size(); ++j)
+            if (exponent < 1000000000) exponent = exponent * 10 + (clean[j] - '0');
+        if (negative) exponent = -exponent;
+    }
+    return power + exponent < 0;
+}
+
 double parseClean(const std::string& clean) {
     double v = 0;
     const char* first = clean.data();
     auto res = std::from_chars(first, first + clean.size(), v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
+        // too small for a double is 0; too large is an infinity
+        if (belowOne(clean)) return 0.0;
         return clean[0] == '-' ? -HUGE_VAL : HUGE_VAL;
     }
     return v;

@@ -34,13 +34,19 @@ QSettings openStore() {
 
 QString readText(QSettings& s, const QString& key, const QString& def) { return s.value(key, def).toString(); }
 
-// A stored number, or the fallback when the text holds no number: a
-// hand-edited store never moves the window off into nowhere.
+// The window's place and size lie well within this many twips of 0 on any
+// screen (ten million twips are some 175 metres); beyond it a value is no
+// placement, and its conversion to screen pixels would overflow.
+constexpr double kPlacementLimitTwips = 1.0e7;
+
+// A stored number, or the fallback when the text holds no number or one no
+// window can take: a hand-edited store never moves the window off into
+// nowhere.
 double readNumber(QSettings& s, const QString& key, double fallback) {
     const QVariant v = s.value(key);
     if (!v.isValid()) return fallback;
     const std::optional<double> n = numberValue(v.toString());
-    if (!n || !std::isfinite(*n)) return fallback;
+    if (!n || !std::isfinite(*n) || std::fabs(*n) > kPlacementLimitTwips) return fallback;
     return static_cast<double>(static_cast<float>(*n));  // read as 32-bit floats
 }
 

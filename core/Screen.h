@@ -30,6 +30,12 @@ public:
                                                 const QString& filter) = 0;
     virtual std::optional<QString> saveFileName(const QString& title, const QString& folder,
                                                 const QString& filter, const QString& suggested) = 0;
+    // An open-file dialog for choosing a program: its first filter shows the
+    // folder's executable files (programs here carry no extension), its
+    // second all files. The chosen path, or nothing on Cancel.
+    virtual std::optional<QString> openProgramName(const QString& title, const QString& folder) {
+        return openFileName(title, folder, QStringLiteral("Programs (*);;All Files (*)"));
+    }
     // An input box: the typed text, or nothing on Cancel.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;

@@ -4,10 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// The program's version: 3.10.1007.
-constexpr int kVersionMajor = 3;
-constexpr int kVersionMinor = 10;
-constexpr int kVersionRevision = 1007;
+// The program's version, 3.10.1007, as the build's project line gives it.
+constexpr int kVersionMajor = KVR_VERSION_MAJOR;
+constexpr int kVersionMinor = KVR_VERSION_MINOR;
+constexpr int kVersionRevision = KVR_VERSION_REVISION;
 // "3.10.1007"
 QString programVersion();
 

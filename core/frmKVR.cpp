@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
@@ -29,8 +30,11 @@
 #include "communications/frmSendFiles.h"
 #include "core/Model.h"
 #include "core/Screen.h"
+#include "communications/frmComm.h"
 #include "core/WindowArrangement.h"
+#include "core/frmAbout.h"
 #include "core/frmLoadLeague.h"
+#include "core/frmTextEditor.h"
 #include "core/gui/ProgramIcon.h"
 #include "core/gui/SharedPrinter.h"
 #include "core/gui/WindowHelpers.h"
@@ -78,6 +82,47 @@ struct PrinterChoice {
     QPrinter::DuplexMode duplex;
     QPrinter::ColorMode color;
 };
+
+// A child window that carries the property "OwnMenuBar" has a menu bar of
+// its own (its actions): while it is the active child its items stand in
+// the menu bar in place of the main window's menus, which come back when
+// another child, or none, is active.
+class ChildMenuBar : public QObject {
+public:
+    ChildMenuBar(QMenuBar* bar, QMdiArea* area) : QObject(bar), bar_(bar), area_(area) {
+        for (QAction* a : bar->actions()) own_ << a;
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { showMenusOf(sub); });
+    }
+
+private:
+    void showMenusOf(QMdiSubWindow* sub) {
+        // Focus gone to a dialog or another program leaves the child current.
+        if (!sub) sub = area_->currentSubWindow();
+        QWidget* child = sub ? sub->widget() : nullptr;
+        const bool ownBar = child && child->property("OwnMenuBar").toBool();
+        if (ownBar && child == child_) return;
+        for (const QPointer<QAction>& a : shown_)
+            if (a) bar_->removeAction(a);
+        shown_.clear();
+        child_ = ownBar ? child : nullptr;
+        if (ownBar) {
+            for (QAction* a : child->actions()) {
+                bar_->addAction(a);
+                shown_ << a;
+            }
+            // A child that goes while it is shown gives the menus back.
+            connect(child, &QObject::destroyed, this, [this] { showMenusOf(area_->currentSubWindow()); },
+                    Qt::QueuedConnection);
+        }
+        for (const QPointer<QAction>& a : own_)
+            if (a) a->setVisible(!ownBar);
+    }
+
+    QMenuBar* bar_;
+    QMdiArea* area_;
+    QList<QPointer<QAction>> own_, shown_;
+    QPointer<QWidget> child_;
+};
 }  // namespace
 
 frmKVR::frmKVR(QWidget* parent) : QMainWindow(parent) {
@@ -92,6 +137,7 @@ frmKVR::frmKVR(QWidget* parent) : QMainWindow(parent) {
     setMainChildArea(MDIArea);
 
     buildMenus();
+    new ChildMenuBar(menuBar(), MDIArea);
     buildToolbar();
     buildStatusBar();
     setBackColor(kButtonFaceColor);
@@ -457,7 +503,10 @@ void frmKVR::mnuPrinter_Click() {
     if (dialog.exec() != QDialog::Accepted) before.restore(printer);  // Cancel changes nothing
 }
 
-void frmKVR::mnuEditor_Click() {}       // ShowFormCentered(new frmTextEditor, 1)
+void frmKVR::mnuEditor_Click() {
+    frmTextEditor dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 
 void frmKVR::mnuSaveSettings_Click() { mnuSaveSettings->setChecked(!mnuSaveSettings->isChecked()); }
 
@@ -520,7 +569,13 @@ void frmKVR::mnuSendFiles_Click() {
     frmSendFiles dialog(this);
     ShowFormCentered(&dialog, 1);
 }
-void frmKVR::mnuCommSetup_Click() {}    // ShowFormCentered(new frmComm, 1)
+void frmKVR::mnuCommSetup_Click() {
+    frmComm dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 void frmKVR::mnuHelpOnLine_Click() {}   // the help page in the browser
 void frmKVR::mnuWebSite_Click() {}      // the home page in the browser
-void frmKVR::mnuAbout_Click() {}        // ShowFormCentered(new frmAbout, 1)
+void frmKVR::mnuAbout_Click() {
+    frmAbout dialog(this);
+    ShowFormCentered(&dialog, 1);
+}

@@ -1,5 +1,6 @@
 #include "processing/DataImport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -14,11 +15,14 @@
 #include "core/Numbers.h"
 #include "core/Paths.h"
 #include "core/Screen.h"
+#include "processing/LineReader.h"
 #include "processing/PlayerFiles.h"
 
 namespace {
 
 constexpr int kMaxId = 10000;  // the ID tables cover 0..10000
+// From here on a double rounds to infinity in single precision.
+constexpr double kSingleOverflow = 0x1.ffffffp127;
 const QString kCrLf = QStringLiteral("\r\n");
 
 // A piece of a statistics line: bytes in the code page, no copy.
@@ -61,26 +65,6 @@ Piece field(Piece line, const FieldSpec& f) {
 
 double value(Piece p) { return leadingValue(p.data, p.size); }
 
-// Splits the bytes into lines. A line ends at CR LF; a lone CR or a lone LF
-// ends one too, so that neither ever becomes part of a field. Text after the
-// last line end is a last line.
-std::vector<Piece> splitLines(const QByteArray& bytes) {
-    std::vector<Piece> lines;
-    const char* d = bytes.constData();
-    const int n = static_cast<int>(bytes.size());
-    int start = 0;
-    for (int i = 0; i < n; ++i) {
-        const char c = d[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back({d + start, i - start});
-            if (c == '\r' && i + 1 < n && d[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n) lines.push_back({d + start, n - start});
-    return lines;
-}
-
 void fileNameError(const QString& text) {
     showMessage(text, QStringLiteral("File Name Error"), Icon::Exclamation, Buttons::Ok);
 }
@@ -122,7 +106,23 @@ struct FileKind {
     bool hasFixed = false;
     QByteArray fixed;
     bool innings = false;   // the innings rule may apply to this file's plays
+    int keep = 0;           // bytes of a line that hold its fields
 };
+
+int fieldEnd(const FieldSpec& f) { return f.Start >= 1 && f.Length > 0 ? f.Start - 1 + f.Length : 0; }
+
+int layoutEnd(const FileLayout& l) {
+    int end = std::max({fieldEnd(l.PlayerName), fieldEnd(l.PlayerID), fieldEnd(l.Position), fieldEnd(l.ProTeam),
+                        fieldEnd(l.Units)});
+    for (const FieldSpec& f : l.Plays) end = std::max(end, fieldEnd(f));
+    return end;
+}
+
+int layoutEnd(const EligibilityLayout& l) {
+    int end = std::max({fieldEnd(l.PlayerName), fieldEnd(l.PlayerID), fieldEnd(l.ProTeam)});
+    for (const FieldSpec& f : l.Positions) end = std::max(end, fieldEnd(f));
+    return end;
+}
 
 FileKind fileKind(const QString& name, bool std) {
     FileKind k;
@@ -142,6 +142,7 @@ FileKind fileKind(const QString& name, bool std) {
     else if (present(def1) && k.def && !k.def2) { k.hasFixed = true; k.fixed = def1; }
     else if (present(def2) && k.def2) { k.hasFixed = true; k.fixed = def2; }
     k.innings = ScoringRules.InningsPitchedRule && k.def;
+    if (k.layout) k.keep = layoutEnd(*k.layout);
     return k;
 }
 
@@ -210,20 +211,101 @@ struct TeamCodeTable {
     }
 };
 
-// Eligibility positions by ID: the code of the column that leads each record.
-bool fillPositionsByEligibility(std::vector<FixedText<4>>& posById, const PositionTables& positions) {
+// A value of a statistics line in single precision; nothing when it lies
+// beyond that range, so that no infinity is ever stored.
+std::optional<float> toSingle(double v) {
+    if (!(std::fabs(v) < kSingleOverflow)) return std::nullopt;
+    return static_cast<float>(v);
+}
+
+bool allFinite(const std::array<float, 21>& stats) {
+    for (float v : stats)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+enum class Mode { Plain, Merge, Subtract };
+
+// Why a line was not stored.
+enum class Skip { None, Position, Id, Units, Value, Full };
+
+void count(ImportOutcome& o, Skip why) {
+    switch (why) {
+    case Skip::None: break;
+    case Skip::Position: ++o.skippedPosition; break;
+    case Skip::Id: ++o.skippedId; break;
+    case Skip::Units: ++o.skippedUnits; break;
+    case Skip::Value: ++o.skippedValue; break;
+    case Skip::Full: ++o.skippedFull; break;
+    }
+}
+
+// Everything one run works with; discarded at its end.
+struct ImportRun {
+    explicit ImportRun(const ImportRequest& r)
+        : req(r), elig(r.type == ImportFileType::Eligibility), std(r.type == ImportFileType::STD) {}
+
+    const ImportRequest& req;
+    const bool elig;
+    const bool std;
+    std::vector<FileKind> kinds;     // per input file
+    PositionTables positions;
+    TeamCodeTable teamCodes;
+    std::vector<FixedText<4>> posById;   // positions by eligibility
+
+    Mode mode = Mode::Plain;
+    QString stdPath, outPath;
+
+    QByteArray output;                   // the records of the new file
+    qint64 records = 0;                  // records the output holds
+    std::vector<int32_t> recById;        // merge: record numbers of the output by ID
+    std::vector<PlayerRecord> stdById;   // subtract: the stored season by ID
+    std::vector<char> hasStd;
+    ImportOutcome out;
+};
+
+// 1. The list and the names in it; every layout the list uses must have
+// readable name and ID columns.
+bool checkFileList(ImportRun& run) {
+    QStringList names;
+    for (const QString& path : run.req.files) names << QFileInfo(path).fileName();
+    bool namesFit = !names.isEmpty();
+    for (const QString& n : names) namesFit = namesFit && importNameFits(n, run.req.type);
+    if (!namesFit) {
+        fileNameError(QStringLiteral("Invalid import file name!"));
+        return false;
+    }
+    const EligibilityLayout& E = DataFormat.EligibilityFormat;
+    for (const QString& n : names) {
+        FileKind kind = fileKind(n, run.std);
+        if (run.elig) kind.keep = layoutEnd(E);
+        const FieldSpec& name = run.elig ? E.PlayerName : kind.layout->PlayerName;
+        const FieldSpec& id = run.elig ? E.PlayerID : kind.layout->PlayerID;
+        if (!readable(name) || !readable(id)) {
+            showMessage(QStringLiteral("The data format ") + DataFormat.LoadedDataFormat +
+                            QStringLiteral(" has no Player Name or no Player ID column for the file") + kCrLf +
+                            n + kCrLf + kCrLf + QStringLiteral("Nothing was imported."),
+                        QStringLiteral("Data Error"), Icon::Exclamation, Buttons::Ok);
+            return false;
+        }
+        run.kinds.push_back(kind);
+    }
+    return true;
+}
+
+// 3. Eligibility positions by ID: the code of the column that leads each
+// record of the eligibility file, read record by record.
+bool loadEligibilityPositions(ImportRun& run) {
+    if (DataFormat.PositionMethod != 1 || run.elig) return true;
     const QString path = eligibilityFilePath();
     if (!FileExists(path)) {
         missingFile(path);
         return false;
     }
-    const auto records = readEligibilityFile(path);
-    if (!records) {
-        cannotRead(path);
-        return false;
-    }
+    run.posById.assign(kMaxId + 1, FixedText<4>());
     const auto& cols = DataFormat.EligibilityFormat.Positions;
-    for (const EligibilityRecord& rec : *records) {
+    const bool read = forEachRecord(path, kEligibilityRecordSize, [&](const char* bytes) {
+        const EligibilityRecord rec = decodeEligibilityRecord(bytes);
         int16_t maximum = 0;
         FixedText<4> code;
         for (int j = 0; j < 40; ++j) {
@@ -232,20 +314,289 @@ bool fillPositionsByEligibility(std::vector<FixedText<4>>& posById, const Positi
             // A column that names no position, or whose value does not fit
             // the running maximum, cannot lead.
             const auto rounded = toInt16(v);
-            const auto named = positions.byNumber(cols[j].Play);
+            const auto named = run.positions.byNumber(cols[j].Play);
             if (!rounded || !named) continue;
             maximum = *rounded;
             code = *named;
         }
-        if (const auto id = tableId(rec.idValue())) posById[static_cast<size_t>(*id)] = code;
+        if (const auto id = tableId(rec.idValue())) run.posById[static_cast<size_t>(*id)] = code;
+    });
+    if (!read) cannotRead(path);
+    return read;
+}
+
+// 4. The output's name and the mode of storing.
+bool chooseOutputAndMode(ImportRun& run) {
+    const ImportRequest& req = run.req;
+    run.stdPath = playerFilePath(seasonToDatePeriodText());
+    QString period;
+    if (run.elig) {
+        period = eligibilityPeriodText();
+    } else if (!req.special) {
+        if (req.weekItem >= League.NumWeeks) {
+            period = seasonToDatePeriodText();
+            if (req.type == ImportFileType::Weekly && FileExists(run.stdPath)) run.mode = Mode::Merge;
+        } else {
+            const int week = req.weekItem + 1;
+            period = weekPeriodText(week);
+            if (run.std && week >= 2) {
+                if (!FileExists(run.stdPath)) {
+                    missingFile(run.stdPath);
+                    return false;
+                }
+                run.mode = Mode::Subtract;
+            }
+        }
+    } else {
+        // The name becomes part of a path; the eligibility file holds records
+        // of another size and is written by the Eligibility import only.
+        const QString name = req.specialName.trimmed();
+        if (req.specialName.isEmpty() || !isPlainName(name) ||
+            name.compare(eligibilityPeriodText(), Qt::CaseInsensitive) == 0) {
+            fileNameError(QStringLiteral("Invalid Special Player File Name!"));
+            return false;
+        }
+        period = name;
+    }
+    run.outPath = playerFilePath(period);
+    run.out.outputPath = run.outPath;
+    return true;
+}
+
+// 5. The overwrite question. The old file is replaced only at the end.
+bool confirmOverwrite(const ImportRun& run) {
+    if (!FileExists(run.outPath)) return true;
+    const Answer a = showMessage(QStringLiteral("The file") + kCrLf + kCrLf + run.outPath + kCrLf + kCrLf +
+                                     QStringLiteral("already exists.") + kCrLf + kCrLf +
+                                     QStringLiteral("Do you want to overwrite?"),
+                                 appTitle(), Icon::Question, Buttons::OkCancel);
+    return a == Answer::Ok;
+}
+
+// 6. What merge and subtract mode look up by ID: the output file's record
+// numbers (the last record of an ID wins), or the stored season's records.
+bool loadStoredRecords(ImportRun& run) {
+    if (run.mode == Mode::Merge) {
+        const auto bytes = readWholeFile(run.outPath);
+        if (!bytes) {
+            cannotRead(run.outPath);
+            return false;
+        }
+        run.output = *bytes;
+        run.recById.assign(kMaxId + 1, 0);
+        run.records = recordCount(run.output.size(), kPlayerRecordSize);
+        for (qint64 r = 1; r <= run.records; ++r) {
+            const PlayerRecord rec = decodePlayerRecord(run.output.constData() + (r - 1) * kPlayerRecordSize);
+            if (const auto id = tableId(rec.idValue())) run.recById[static_cast<size_t>(*id)] = static_cast<int32_t>(r);
+        }
+    } else if (run.mode == Mode::Subtract) {
+        run.stdById.assign(kMaxId + 1, PlayerRecord());
+        run.hasStd.assign(kMaxId + 1, 0);
+        const bool read = forEachRecord(run.stdPath, kPlayerRecordSize, [&](const char* bytes) {
+            const PlayerRecord rec = decodePlayerRecord(bytes);
+            if (const auto id = tableId(rec.idValue())) {
+                run.stdById[static_cast<size_t>(*id)] = rec;
+                run.hasStd[static_cast<size_t>(*id)] = 1;
+            }
+        });
+        if (!read) {
+            cannotRead(run.stdPath);
+            return false;
+        }
     }
     return true;
 }
 
-enum class Mode { Plain, Merge, Subtract };
+// 8. A player line into a record; `id` is its rounded ID value.
+Skip playerLine(const ImportRun& run, const FileKind& kind, const bool (&inningsPlay)[kUsedPlays], Piece line,
+                PlayerRecord& rec, int& id) {
+    const FileLayout& L = *kind.layout;
+    rec = PlayerRecord();
+    const Piece name = field(line, L.PlayerName);
+    rec.Name.setBytes(name.data, name.size);
+    const Piece idText = field(line, L.PlayerID);
+    rec.ID.setBytes(idText.data, idText.size);
+    const auto tid = tableId(rec.idValue());
+    if (!tid) return Skip::Id;
+    id = *tid;
+
+    if (L.ProTeam.Start >= 1) {
+        const Piece team = field(line, L.ProTeam);
+        rec.ProTeam.setBytes(team.data, team.size);
+    }
+    if (League.UseTeamCodeConversion) run.teamCodes.convert(rec.ProTeam);
+
+    if (kind.hasFixed) {
+        rec.Position.setBytes(kind.fixed);
+    } else if (DataFormat.PositionMethod == 1) {
+        rec.Position = run.posById[static_cast<size_t>(id)];
+    } else if (DataFormat.PositionMethod == 0) {
+        if (L.Position.Start >= 1) {
+            Piece p = field(line, L.Position);
+            if (p.size > 4) p.size = 4;
+            p = trimBlanks(p);
+            const QByteArray code(p.data, p.size);
+            if ((kind.off && !run.positions.offCodeList.contains(code)) ||
+                (kind.def && !run.positions.defCodeList.contains(code)))
+                return Skip::Position;
+            rec.Position.setBytes(run.positions.mapAlias(code));
+        }
+    } else {
+        rec.Position = kind.off ? "O" : "D";
+    }
+
+    if (L.Units.Start < 1) {
+        rec.Units = 1;
+    } else {
+        const auto units = toInt16(value(field(line, L.Units)));
+        if (!units) return Skip::Units;
+        rec.Units = *units;
+    }
+
+    for (int m = 0; m < kUsedPlays; ++m) {
+        const FieldSpec& spec = L.Plays[m];
+        const int k = spec.Play - 1;
+        if (k < 0 || k >= kUsedPlays) continue;
+        const auto read = toSingle(value(field(line, spec)));
+        if (!read) return Skip::Value;
+        float v = *read;
+        if (inningsPlay[k]) v = static_cast<float>(v + (v - std::floor(v)) * 2.5);
+        rec.Stats[k] = rec.Stats[k] + v;
+    }
+    return allFinite(rec.Stats) ? Skip::None : Skip::Value;
+}
+
+// 9. An eligibility line into a record.
+Skip eligibilityLine(Piece line, EligibilityRecord& rec) {
+    const EligibilityLayout& E = DataFormat.EligibilityFormat;
+    rec = EligibilityRecord();
+    const Piece name = field(line, E.PlayerName);
+    rec.Name.setBytes(name.data, name.size);
+    const Piece id = field(line, E.PlayerID);
+    rec.ID.setBytes(id.data, id.size);
+    if (!tableId(rec.idValue())) return Skip::Id;
+    if (E.ProTeam.Start >= 1) {
+        const Piece team = field(line, E.ProTeam);
+        rec.ProTeam.setBytes(team.data, team.size);
+    }
+    for (int j = 0; j < 40; ++j) {
+        if (E.Positions[j].Start < 1) continue;
+        const auto v = toSingle(value(field(line, E.Positions[j])));
+        if (!v) return Skip::Value;
+        rec.Values[j] = *v;
+    }
+    return Skip::None;
+}
+
+// 10. Subtract mode: the stored season comes off the line's totals; a player
+// missing from it keeps his full totals.
+Skip subtractStored(const ImportRun& run, int id, PlayerRecord& rec) {
+    if (!run.hasStd[static_cast<size_t>(id)]) return Skip::None;
+    const PlayerRecord& stored = run.stdById[static_cast<size_t>(id)];
+    const auto units = sumUnits(rec.Units, -stored.Units);
+    if (!units) return Skip::Units;
+    for (int k = 0; k < kUsedPlays; ++k) rec.Stats[k] = rec.Stats[k] - stored.Stats[k];
+    if (!allFinite(rec.Stats)) return Skip::Value;
+    rec.Units = *units;
+    return Skip::None;
+}
+
+// 10. Merge mode: a known ID adds into its record, which keeps its name,
+// team and position; a new ID is appended (and not entered, so a second line
+// of it is appended once more).
+Skip mergeIntoOutput(ImportRun& run, int id, const PlayerRecord& rec) {
+    const int32_t r = run.recById[static_cast<size_t>(id)];
+    if (r <= 0) {
+        if (run.records >= kMaxFileRecords) return Skip::Full;
+        ++run.records;
+        const qint64 end = run.records * kPlayerRecordSize;
+        if (run.output.size() < end) run.output.resize(static_cast<int>(end));
+        encodePlayerRecord(rec, run.output.data() + (run.records - 1) * kPlayerRecordSize);
+        return Skip::None;
+    }
+    char* at = run.output.data() + (r - 1) * kPlayerRecordSize;
+    PlayerRecord stored = decodePlayerRecord(at);
+    const auto units = sumUnits(stored.Units, rec.Units);
+    if (!units) return Skip::Units;
+    for (int k = 0; k < kUsedPlays; ++k) stored.Stats[k] = stored.Stats[k] + rec.Stats[k];
+    if (!allFinite(stored.Stats)) return Skip::Value;
+    stored.Units = *units;
+    encodePlayerRecord(stored, at);
+    return Skip::None;
+}
+
+// 10. Plain: after the last record written.
+Skip appendToOutput(ImportRun& run, const char* bytes, int size) {
+    if (run.records >= kMaxFileRecords) return Skip::Full;
+    run.output.append(bytes, size);
+    ++run.records;
+    return Skip::None;
+}
+
+Skip storePlayer(ImportRun& run, int id, PlayerRecord& rec) {
+    if (run.mode == Mode::Merge) return mergeIntoOutput(run, id, rec);
+    if (run.mode == Mode::Subtract) {
+        const Skip why = subtractStored(run, id, rec);
+        if (why != Skip::None) return why;
+    }
+    char bytes[kPlayerRecordSize];
+    encodePlayerRecord(rec, bytes);
+    return appendToOutput(run, bytes, kPlayerRecordSize);
+}
+
+// 7. One statistics file, line by line after its header lines.
+bool readInput(ImportRun& run, int f) {
+    const QString& path = run.req.files[f];
+    const FileKind& kind = run.kinds[static_cast<size_t>(f)];
+    LineReader reader(path, kind.keep);
+    if (!reader.open()) {
+        cannotRead(path);
+        return false;
+    }
+    // Which plays the innings rule converts in this file.
+    bool inningsPlay[kUsedPlays] = {};
+    for (int k = 0; k < kUsedPlays; ++k)
+        inningsPlay[k] = kind.innings && trimmedBytes(ScoringRules.DefPlays[k].Code) == "IP";
+
+    qint64 header = DataFormat.HeaderLines;
+    Piece line;
+    PlayerRecord player;
+    EligibilityRecord eligibility;
+    while (reader.next(line.data, line.size)) {
+        if (header > 0) {
+            --header;
+            continue;
+        }
+        // Once a new file is full, every further line lies past its last record.
+        if (run.mode != Mode::Merge && run.records >= kMaxFileRecords) {
+            ++run.out.skippedFull;
+            continue;
+        }
+        Skip why;
+        if (run.elig) {
+            why = eligibilityLine(line, eligibility);
+            if (why == Skip::None) {
+                char bytes[kEligibilityRecordSize];
+                encodeEligibilityRecord(eligibility, bytes);
+                why = appendToOutput(run, bytes, kEligibilityRecordSize);
+            }
+        } else {
+            int id = 0;
+            why = playerLine(run, kind, inningsPlay, line, player, id);
+            if (why == Skip::None) why = storePlayer(run, id, player);
+        }
+        if (why == Skip::None) ++run.out.recordsWritten;
+        else count(run.out, why);
+    }
+    if (reader.failed()) {
+        cannotRead(path);
+        return false;
+    }
+    return true;
+}
 
 QString skippedText(const ImportOutcome& o) {
-    const int total = o.skippedId + o.skippedUnits;
+    const qint64 total = o.skippedId + o.skippedUnits + o.skippedValue + o.skippedFull;
     QString t = QStringLiteral("File Import Complete!") + kCrLf + kCrLf + QString::number(total) +
                 (total == 1 ? QStringLiteral(" line was") : QStringLiteral(" lines were")) +
                 QStringLiteral(" not imported:");
@@ -253,7 +604,30 @@ QString skippedText(const ImportOutcome& o) {
         t += kCrLf + QString::number(o.skippedId) + QStringLiteral(" with a player ID outside 0 to 10000");
     if (o.skippedUnits > 0)
         t += kCrLf + QString::number(o.skippedUnits) + QStringLiteral(" with units outside -32768 to 32767");
+    if (o.skippedValue > 0)
+        t += kCrLf + QString::number(o.skippedValue) + QStringLiteral(" with a value beyond single precision");
+    if (o.skippedFull > 0)
+        t += kCrLf + QString::number(o.skippedFull) + QStringLiteral(" past the file's last record, number ") +
+             QString::number(kMaxFileRecords);
     return t;
+}
+
+// 11. The new file replaces the old one in one step; then the end message.
+bool writeOutput(ImportRun& run) {
+    QString why;
+    if (!saveWholeFile(run.outPath, run.output, &why)) {
+        screen().status(League.LeagueName);
+        showMessage(QStringLiteral("Cannot write the file") + kCrLf + run.outPath + kCrLf + why + kCrLf + kCrLf +
+                        QStringLiteral("Nothing was imported."),
+                    QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
+        return false;
+    }
+    run.out.completed = true;
+    screen().status(QStringLiteral("File Import Complete!"));
+    const ImportOutcome& o = run.out;
+    if (o.skippedId + o.skippedUnits + o.skippedValue + o.skippedFull > 0)
+        showMessage(skippedText(o), appTitle(), Icon::Exclamation, Buttons::Ok);
+    return true;
 }
 
 }  // namespace
@@ -268,270 +642,19 @@ QString dataFilesFolder() {
     return leaguePath(QStringLiteral("\\Data Files"), League.DataDirectory);
 }
 
-ImportOutcome RunDataImport(const ImportRequest& req) {
-    ImportOutcome out;
-    const bool elig = req.type == ImportFileType::Eligibility;
-    const bool std = req.type == ImportFileType::STD;
+ImportOutcome RunDataImport(const ImportRequest& request) {
+    ImportRun run(request);
+    if (!checkFileList(run)) return run.out;
+    if (!loadEligibilityPositions(run)) return run.out;
+    if (!chooseOutputAndMode(run)) return run.out;
+    if (!confirmOverwrite(run)) return run.out;
 
-    // 1. The list and the names in it.
-    QStringList names;
-    for (const QString& path : req.files) names << QFileInfo(path).fileName();
-    bool namesFit = !names.isEmpty();
-    for (const QString& n : names) namesFit = namesFit && importNameFits(n, req.type);
-    if (!namesFit) {
-        fileNameError(QStringLiteral("Invalid import file name!"));
-        return out;
-    }
-
-    // Every layout the list will use must have readable name and ID columns.
-    std::vector<FileKind> kinds;
-    for (const QString& n : names) {
-        kinds.push_back(fileKind(n, std));
-        const FieldSpec& name = elig ? DataFormat.EligibilityFormat.PlayerName : kinds.back().layout->PlayerName;
-        const FieldSpec& id = elig ? DataFormat.EligibilityFormat.PlayerID : kinds.back().layout->PlayerID;
-        if (!readable(name) || !readable(id)) {
-            showMessage(QStringLiteral("The data format ") + DataFormat.LoadedDataFormat +
-                            QStringLiteral(" has no Player Name or no Player ID column for the file") + kCrLf +
-                            n + kCrLf + kCrLf + QStringLiteral("Nothing was imported."),
-                        QStringLiteral("Data Error"), Icon::Exclamation, Buttons::Ok);
-            return out;
-        }
-    }
-
-    // 2. Code lists.
-    const PositionTables positions;
-    const TeamCodeTable teamCodes;
-
-    // 3. Eligibility positions.
-    std::vector<FixedText<4>> posById;
-    if (DataFormat.PositionMethod == 1 && !elig) {
-        posById.assign(kMaxId + 1, FixedText<4>());
-        if (!fillPositionsByEligibility(posById, positions)) return out;
-    }
-
-    // 4. Output name and mode.
-    const QString stdPath = playerFilePath(seasonToDatePeriodText());
-    QString period;
-    Mode mode = Mode::Plain;
-    if (elig) {
-        period = eligibilityPeriodText();
-    } else if (!req.special) {
-        if (req.weekItem >= League.NumWeeks) {
-            period = seasonToDatePeriodText();
-            if (req.type == ImportFileType::Weekly && FileExists(stdPath)) mode = Mode::Merge;
-        } else {
-            const int week = req.weekItem + 1;
-            period = weekPeriodText(week);
-            if (std && week >= 2) {
-                if (!FileExists(stdPath)) {
-                    missingFile(stdPath);
-                    return out;
-                }
-                mode = Mode::Subtract;
-            }
-        }
-    } else {
-        // The name becomes part of a path; the eligibility file holds records
-        // of another size and is written by the Eligibility import only.
-        const QString name = req.specialName.trimmed();
-        if (req.specialName.isEmpty() || !isPlainName(name) ||
-            name.compare(eligibilityPeriodText(), Qt::CaseInsensitive) == 0) {
-            fileNameError(QStringLiteral("Invalid Special Player File Name!"));
-            return out;
-        }
-        period = name;
-    }
-    const QString outPath = playerFilePath(period);
-    out.outputPath = outPath;
-
-    // 5. Overwrite question. The old file is replaced only at the end.
-    if (FileExists(outPath)) {
-        const Answer a = showMessage(QStringLiteral("The file") + kCrLf + kCrLf + outPath + kCrLf + kCrLf +
-                                         QStringLiteral("already exists.") + kCrLf + kCrLf +
-                                         QStringLiteral("Do you want to overwrite?"),
-                                     appTitle(), Icon::Question, Buttons::OkCancel);
-        if (a != Answer::Ok) return out;
-    }
-
-    // 6. Start.
-    screen().status(QStringLiteral("Creating ") + outPath + QStringLiteral("..."));
+    screen().status(QStringLiteral("Creating ") + run.outPath + QStringLiteral("..."));
     ProcessEvents(1);
     BusyScope busy;
-
-    QByteArray output;                 // the whole new file
-    std::vector<int32_t> recById;      // record numbers by ID (merge, subtract)
-    std::vector<PlayerRecord> stdRecords;
-    qint64 nextFree = 1;
-    if (mode == Mode::Merge) {
-        const auto bytes = readWholeFile(outPath);
-        if (!bytes) {
-            cannotRead(outPath);
-            return out;
-        }
-        output = *bytes;
-        recById.assign(kMaxId + 1, 0);
-        const qint64 count = recordCount(output.size(), kPlayerRecordSize);
-        for (qint64 r = 1; r <= count; ++r) {
-            const PlayerRecord rec = decodePlayerRecord(output.constData() + (r - 1) * kPlayerRecordSize);
-            if (const auto id = tableId(rec.idValue())) recById[static_cast<size_t>(*id)] = static_cast<int32_t>(r);
-        }
-        nextFree = count + 1;
-    } else if (mode == Mode::Subtract) {
-        const auto recs = readPlayerFile(stdPath);
-        if (!recs) {
-            cannotRead(stdPath);
-            return out;
-        }
-        stdRecords = *recs;
-        recById.assign(kMaxId + 1, 0);
-        for (size_t i = 0; i < stdRecords.size(); ++i)
-            if (const auto id = tableId(stdRecords[i].idValue()))
-                recById[static_cast<size_t>(*id)] = static_cast<int32_t>(i + 1);
-    }
-
-    auto writeAt = [&](qint64 number, const PlayerRecord& rec) {
-        const qint64 end = number * kPlayerRecordSize;
-        if (output.size() < end) output.resize(static_cast<int>(end));
-        encodePlayerRecord(rec, output.data() + (number - 1) * kPlayerRecordSize);
-    };
-
-    // 7. Files.
-    const int headerLines = DataFormat.HeaderLines;
-    const EligibilityLayout& E = DataFormat.EligibilityFormat;
-    char buffer[kEligibilityRecordSize];
-    for (int f = 0; f < req.files.size(); ++f) {
-        const auto bytes = readWholeFile(req.files[f]);
-        if (!bytes) {
-            cannotRead(req.files[f]);
-            return out;
-        }
-        const FileKind& kind = kinds[static_cast<size_t>(f)];
-        const std::vector<Piece> lines = splitLines(*bytes);
-        // Which plays the innings rule converts in this file.
-        bool inningsPlay[kUsedPlays] = {};
-        for (int k = 0; k < kUsedPlays; ++k)
-            inningsPlay[k] = kind.innings && trimmedBytes(ScoringRules.DefPlays[k].Code) == "IP";
-
-        for (size_t li = headerLines > 0 ? static_cast<size_t>(headerLines) : 0; li < lines.size(); ++li) {
-            const Piece line = lines[li];
-
-            // 9. Eligibility line.
-            if (elig) {
-                EligibilityRecord rec;
-                const Piece name = field(line, E.PlayerName);
-                rec.Name.setBytes(name.data, name.size);
-                const Piece id = field(line, E.PlayerID);
-                rec.ID.setBytes(id.data, id.size);
-                if (!tableId(rec.idValue())) { ++out.skippedId; continue; }
-                if (E.ProTeam.Start >= 1) {
-                    const Piece team = field(line, E.ProTeam);
-                    rec.ProTeam.setBytes(team.data, team.size);
-                }
-                for (int j = 0; j < 40; ++j)
-                    if (E.Positions[j].Start >= 1) rec.Values[j] = static_cast<float>(value(field(line, E.Positions[j])));
-                encodeEligibilityRecord(rec, buffer);
-                output.append(buffer, kEligibilityRecordSize);
-                ++out.recordsWritten;
-                continue;
-            }
-
-            // 8. Player line.
-            const FileLayout& L = *kind.layout;
-            PlayerRecord rec;
-            const Piece name = field(line, L.PlayerName);
-            rec.Name.setBytes(name.data, name.size);
-            const Piece idText = field(line, L.PlayerID);
-            rec.ID.setBytes(idText.data, idText.size);
-            const auto id = tableId(rec.idValue());
-            if (!id) { ++out.skippedId; continue; }
-
-            if (L.ProTeam.Start >= 1) {
-                const Piece team = field(line, L.ProTeam);
-                rec.ProTeam.setBytes(team.data, team.size);
-            }
-            if (League.UseTeamCodeConversion) teamCodes.convert(rec.ProTeam);
-
-            if (kind.hasFixed) {
-                rec.Position.setBytes(kind.fixed);
-            } else if (DataFormat.PositionMethod == 1) {
-                rec.Position = posById[static_cast<size_t>(*id)];
-            } else if (DataFormat.PositionMethod == 0) {
-                if (L.Position.Start >= 1) {
-                    Piece p = field(line, L.Position);
-                    if (p.size > 4) p.size = 4;
-                    p = trimBlanks(p);
-                    const QByteArray code(p.data, p.size);
-                    if ((kind.off && !positions.offCodeList.contains(code)) ||
-                        (kind.def && !positions.defCodeList.contains(code))) {
-                        ++out.skippedPosition;
-                        continue;
-                    }
-                    rec.Position.setBytes(positions.mapAlias(code));
-                }
-            } else {
-                rec.Position = kind.off ? "O" : "D";
-            }
-
-            if (L.Units.Start < 1) {
-                rec.Units = 1;
-            } else {
-                const auto units = toInt16(value(field(line, L.Units)));
-                if (!units) { ++out.skippedUnits; continue; }
-                rec.Units = *units;
-            }
-
-            for (int m = 0; m < kUsedPlays; ++m) {
-                const FieldSpec& spec = L.Plays[m];
-                const int k = spec.Play - 1;
-                if (k < 0 || k >= kUsedPlays) continue;
-                float v = static_cast<float>(value(field(line, spec)));
-                if (inningsPlay[k]) v = static_cast<float>(v + (v - std::floor(v)) * 2.5);
-                rec.Stats[k] = rec.Stats[k] + v;
-            }
-
-            // 10. Storing the line.
-            if (mode == Mode::Subtract) {
-                const int32_t r = recById[static_cast<size_t>(*id)];
-                if (r > 0) {
-                    const PlayerRecord& stored = stdRecords[static_cast<size_t>(r - 1)];
-                    const auto units = sumUnits(rec.Units, -stored.Units);
-                    if (!units) { ++out.skippedUnits; continue; }
-                    for (int k = 0; k < kUsedPlays; ++k) rec.Stats[k] = rec.Stats[k] - stored.Stats[k];
-                    rec.Units = *units;
-                }
-            }
-            if (mode == Mode::Merge) {
-                const int32_t r = recById[static_cast<size_t>(*id)];
-                if (r <= 0) {
-                    writeAt(nextFree++, rec);
-                } else {
-                    PlayerRecord stored = decodePlayerRecord(output.constData() + (r - 1) * kPlayerRecordSize);
-                    const auto units = sumUnits(stored.Units, rec.Units);
-                    if (!units) { ++out.skippedUnits; continue; }
-                    for (int k = 0; k < kUsedPlays; ++k) stored.Stats[k] = stored.Stats[k] + rec.Stats[k];
-                    stored.Units = *units;
-                    writeAt(r, stored);
-                }
-            } else {
-                encodePlayerRecord(rec, buffer);
-                output.append(buffer, kPlayerRecordSize);
-            }
-            ++out.recordsWritten;
-        }
-    }
-
-    // 11. End: the new file replaces the old one in one step.
-    QString why;
-    if (!saveWholeFile(outPath, output, &why)) {
-        screen().status(League.LeagueName);
-        showMessage(QStringLiteral("Cannot write the file") + kCrLf + outPath + kCrLf + why + kCrLf + kCrLf +
-                        QStringLiteral("Nothing was imported."),
-                    QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
-        return out;
-    }
-    out.completed = true;
-    screen().status(QStringLiteral("File Import Complete!"));
-    if (out.skippedId + out.skippedUnits > 0)
-        showMessage(skippedText(out), appTitle(), Icon::Exclamation, Buttons::Ok);
-    return out;
+    if (!loadStoredRecords(run)) return run.out;
+    for (int f = 0; f < request.files.size(); ++f)
+        if (!readInput(run, f)) return run.out;
+    writeOutput(run);
+    return run.out;
 }

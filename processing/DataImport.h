@@ -25,15 +25,22 @@ struct ImportRequest {
 struct ImportOutcome {
     bool completed = false;    // the output file was written
     QString outputPath;
-    int recordsWritten = 0;    // records appended or rewritten by this run
-    int skippedPosition = 0;   // lines whose position is not in the league's code list
-    int skippedId = 0;         // lines whose ID lies outside 0..10000
-    int skippedUnits = 0;      // lines whose units do not fit a 16-bit integer
+    int recordsWritten = 0;       // records appended or rewritten by this run
+    qint64 skippedPosition = 0;   // lines whose position is not in the league's code list
+    qint64 skippedId = 0;         // lines whose ID lies outside 0..10000
+    qint64 skippedUnits = 0;      // lines whose units do not fit a 16-bit integer
+    qint64 skippedValue = 0;      // lines with a value beyond single precision
+    qint64 skippedFull = 0;       // lines past the file's last record number, 32767
 };
 
+// Record numbers are 16-bit: a player file (and the eligibility file) holds
+// at most this many records.
+constexpr int kMaxFileRecords = 32767;
+
 // Runs one import. An Eligibility import always writes the eligibility file.
-// The output is written whole at the end, only when every input was read;
-// on any failure the old files stay as they were.
+// The inputs are read line by line and only the records are kept; the output
+// is written whole at the end, only when every input was read; on any
+// failure the old files stay as they were.
 ImportOutcome RunDataImport(const ImportRequest& request);
 
 // The folder the statistics files are taken from: Data Files/<DataDirectory>.

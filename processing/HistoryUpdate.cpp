@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/AtomicSave.h"
+#include "core/JournalSave.h"
 #include "core/LeagueFiles.h"
 #include "core/LeagueText.h"
 #include "core/Model.h"
@@ -18,6 +19,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kUpdateError = QStringLiteral("Update Error");
+const QString kNothingChanged = QStringLiteral("No file was changed.");
 
 void missing(const QString& path) {
     showMessage(QStringLiteral("Tallyforge cannot locate") + kCrLf +
@@ -29,16 +31,28 @@ void unreadable(const QString& path, const QString& why) {
     screen().status(League.LeagueName);
     showMessage(QStringLiteral("Tallyforge cannot read") + kCrLf +
                     QStringLiteral("the following file necessary for update: ") + kCrLf + kCrLf + path + kCrLf +
-                    kCrLf + why + kCrLf + kCrLf + QStringLiteral("No file was changed."),
+                    kCrLf + why + kCrLf + kCrLf + kNothingChanged,
                 kUpdateError, Icon::Exclamation, Buttons::Ok);
 }
 
-void unwritable(const QString& path, const QString& why) {
+void unwritable(const QString& path, const QString& why, const QString& outcome) {
     screen().status(League.LeagueName);
     showMessage(QStringLiteral("Tallyforge cannot write") + kCrLf + kCrLf + path + kCrLf + kCrLf + why + kCrLf +
-                    kCrLf + QStringLiteral("No file was changed."),
+                    kCrLf + outcome,
                 kUpdateError, Icon::Exclamation, Buttons::Ok);
 }
+
+// What a failed replacement of the two files left on the disk, in words.
+QString outcomeText(const ReplaceResult& r) {
+    if (!r.pending && r.replaced == 0) return kNothingChanged;
+    if (r.replaced == 0)
+        return QStringLiteral("No file was changed yet. Both files will be replaced with this update's contents when "
+                              "the league is next loaded.");
+    return QStringLiteral("The roster file holds this update; the history file does not yet. Both files will hold "
+                          "this update when the league is next loaded.");
+}
+
+JournalStopPoint g_stopPoint;
 
 QByteArray trimmedBlanks(const QByteArray& b) {
     int s = 0, e = static_cast<int>(b.size());
@@ -67,6 +81,8 @@ bool standsIn(const QByteArray& position, const std::vector<QByteArray>& codes) 
 
 }  // namespace
 
+void setHistoryUpdateStopPoint(JournalStopPoint stop) { g_stopPoint = std::move(stop); }
+
 QString progressPercentText(int value, int maximum) {
     double pct = maximum > 0 ? static_cast<double>(value) / maximum * 100.0 : 0.0;
     if (pct > 100.0) pct = 100.0;
@@ -90,6 +106,16 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
             missing(p);
             return false;
         }
+    }
+
+    // An update that was cut off in the middle is completed before the files
+    // are read, so that this one starts from a roster and a history that agree.
+    QString why, failedPath;
+    if (!completeJournal(updateJournalPath(), &failedPath, &why)) {
+        unwritable(failedPath, why,
+                   QStringLiteral("An earlier update of this league was cut off and cannot be completed.") + kCrLf +
+                       kNothingChanged);
+        return false;
     }
 
     BusyScope busy;
@@ -124,7 +150,6 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
         unreadable(historyPath, QStringLiteral("The file cannot be opened."));
         return failed();
     }
-    QString why;
     auto roster = parseRosterFile(*rosterBytes, teams, weeks, &why);
     if (!roster) {
         unreadable(rosterPath, why);
@@ -193,18 +218,13 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
         }
     }
 
-    // Both files written whole; when the second cannot be written the first
-    // gets its old contents back, so the two never disagree.
-    const QByteArray newRoster = formatRosterFile(*roster, weeks);
-    const QByteArray newHistory = formatHistoryFile(*history, weeks);
-    if (!saveWholeFile(rosterPath, newRoster, &why)) {
-        unwritable(rosterPath, why);
-        return failed();
-    }
-    if (!saveWholeFile(historyPath, newHistory, &why)) {
-        QString ignored;
-        saveWholeFile(rosterPath, *rosterBytes, &ignored);
-        unwritable(historyPath, why);
+    // Both files are replaced together: after a failure, or a crash at any
+    // moment, both hold their old contents or both their new.
+    const ReplaceResult written = replaceFilesTogether(
+        updateJournalPath(), {{rosterPath, formatRosterFile(*roster, weeks)}, {historyPath, formatHistoryFile(*history, weeks)}},
+        g_stopPoint);
+    if (!written.ok) {
+        unwritable(written.failedPath, written.why, outcomeText(written));
         return failed();
     }
     ++value;

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "core/JournalSave.h"
+
 // What the dialog shows while an update runs.
 struct UpdateProgress {
     std::function<void(int maximum)> start;             // the bar's maximum, value 0
@@ -15,8 +17,14 @@ struct UpdateProgress {
 
 // Updates week `week` (1..NumWeeks). Both league files are read whole into
 // copies first; the files and the model change only when both read cleanly
-// and both were written. False when anything was reported instead.
+// and both were written. The two files are replaced together through the
+// league's update journal, so a crash never leaves a new roster beside an
+// old history. False when anything was reported instead.
 bool RunHistoryUpdate(int week, const UpdateProgress& progress = {});
+
+// For tests: called at each moment of the replacement of the two files, so
+// that a test can stop (or kill) the process there.
+void setHistoryUpdateStopPoint(JournalStopPoint stop);
 
 // Asks first; on OK writes the history file with a zero for every value of
 // every team and week. False on Cancel or when the file could not be written.

@@ -15,13 +15,13 @@ void setCell(QStringList& row, int index, const QString& text) {
 }  // namespace
 
 SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int numericLimit, int ascendingLimit,
-                          const PatternForKey& pattern) {
+                          const PatternForKey& pattern, const QString& padPattern) {
     SortResult r;
     r.key = clickedColumn - 1;
     if (r.key < 0) r.key = 0;
     const bool numeric = r.key > numericLimit;
     if (numeric)
-        for (auto& row : rows) setCell(row, r.key, sortPaddedText(cellAt(row, r.key)));
+        for (auto& row : rows) setCell(row, r.key, formatPattern(leadingValue(cellAt(row, r.key)), padPattern));
     r.ascending = r.key < ascendingLimit;
     const int key = r.key;
     const bool asc = r.ascending;

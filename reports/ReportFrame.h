@@ -26,9 +26,10 @@ struct SortResult {
 // rows are ordered by those texts, and the cells are then rewritten in the
 // key's display pattern; the order is ascending when the key lies below
 // the ascending limit, else descending. Rows with equal texts keep their
-// order. Letter case does not count.
+// order. Letter case does not count. A window may compare its numbers in
+// another padded form (the eligibility report's whole "00000").
 SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int numericLimit, int ascendingLimit,
-                          const PatternForKey& pattern);
+                          const PatternForKey& pattern, const QString& padPattern = QStringLiteral("00000.00"));
 
 // The width menu item (0..9, captions 250 to 700 by 50) that carries the
 // check mark for a slot width: (width - 250) / 50 rounded half to even;

@@ -43,8 +43,9 @@ public:
     virtual void writeList(const ReportTable& list, int rows) = 0;
 
     // Blanks up to column n; nothing when there; past it, a new line with
-    // n-1 blanks. A column below 1 counts as 1.
-    void moveToColumn(int n);
+    // n-1 blanks. A column below 1 counts as 1. A target whose columns are
+    // no characters (the printer) moves its own way.
+    virtual void moveToColumn(int n);
     // A 16-bit number: a blank (or the minus sign), the digits, a blank.
     void writeNumber(int16_t value);
 };

@@ -9,25 +9,41 @@
 #include "processing/PlayerFiles.h"
 #include "reports/NumberPatterns.h"
 
-namespace {
-bool codeAmong(const QString& code, const std::array<PositionRecord, kPositions>& positions) {
+bool positionCodeAmong(const QString& code, const std::array<PositionRecord, kPositions>& positions) {
     if (code.isEmpty()) return false;
     for (int i = 0; i < kUsedPositions; ++i)
         if (positions[i].Code.trimmed() == code) return true;
     return false;
 }
 
-QStringList rowOf(const PlayerRecord& rec, int16_t status, const std::vector<int>& plays) {
+QStringList weeklyListRow(const PlayerRecord& rec, const QString& second, int16_t status,
+                          const std::vector<int>& plays) {
     const float points = ComputePlayerPoints(rec);
     QStringList cells;
-    cells << rec.Name.str() << rec.ProTeam.str() << rec.Position.str()
-          << formatPattern(rec.Units, u"####0.0") << formatPattern(points, u"###0.00")
+    cells << rec.Name.str() << second << rec.Position.str() << formatPattern(rec.Units, u"####0.0")
+          << formatPattern(points, u"###0.00")
           << (rec.Units != 0 ? formatPattern(points / float(rec.Units), u"###0.00") : QString())
           << formatPattern(status, u"##0");
     for (int p : plays) cells << formatPattern(rec.Stats[size_t(p)], u"####0.0");
     return cells;
 }
-}  // namespace
+
+WeekPlayerFile readWeekPlayerFile(int w) {
+    WeekPlayerFile f;
+    f.path = playerFilePath(weekPeriodText(w + 1));
+    const bool exists = FileExists(f.path);
+    if (exists) f.records = readPlayerFile(f.path);
+    if (f.records) return f;
+    // A file that is there but gives a read error is not called missing.
+    f.missing = !exists;
+    f.unreadable = exists;
+    const QString crlf = QStringLiteral("\r\n");
+    const QString what = exists ? QStringLiteral("Tallyforge cannot read the following file:")
+                                : QStringLiteral("Tallyforge cannot locate the following file:");
+    showMessage(what + crlf + crlf + f.path + crlf + crlf, QStringLiteral("File Error"), Icon::Exclamation,
+                Buttons::Ok);
+    return f;
+}
 
 WeeklyTeamColumns weeklyTeamColumns(bool offense) {
     const QString unit = (offense ? ScoringRules.OffUnitCode : ScoringRules.DefUnitCode).trimmed();
@@ -60,20 +76,12 @@ WeeklyTeamReport LoadWeeklyTeamReport(int t, int w) {
     r.defense = scores.defense;
     r.total = scores.total;
 
-    r.playerFile = playerFilePath(weekPeriodText(w + 1));
-    const bool exists = FileExists(r.playerFile);
-    const auto records = exists ? readPlayerFile(r.playerFile) : std::nullopt;
-    if (!records) {
-        // A file that is there but gives a read error is not called missing.
-        r.fileMissing = !exists;
-        r.fileUnreadable = exists;
-        const QString crlf = QStringLiteral("\r\n");
-        const QString what = exists ? QStringLiteral("Tallyforge cannot read the following file:")
-                                    : QStringLiteral("Tallyforge cannot locate the following file:");
-        showMessage(what + crlf + crlf + r.playerFile + crlf + crlf, QStringLiteral("File Error"), Icon::Exclamation,
-                    Buttons::Ok);
-        return r;
-    }
+    const WeekPlayerFile file = readWeekPlayerFile(w);
+    r.playerFile = file.path;
+    r.fileMissing = file.missing;
+    r.fileUnreadable = file.unreadable;
+    if (!file.records) return r;
+    const auto& records = file.records;
 
     const std::vector<int> offPlays = weeklyTeamColumns(true).plays;
     const std::vector<int> defPlays = weeklyTeamColumns(false).plays;
@@ -87,12 +95,12 @@ WeeklyTeamReport LoadWeeklyTeamReport(int t, int w) {
         PlayerRecord rec = (*records)[size_t(recNo - 1)];
         rec.Position = slot.Position;
         const QString pos = rec.Position.trimmed();
-        const bool offensive = codeAmong(pos, League.OffPositions);
-        const bool defensive = codeAmong(pos, League.DefPositions);
+        const bool offensive = positionCodeAmong(pos, League.OffPositions);
+        const bool defensive = positionCodeAmong(pos, League.DefPositions);
         const int16_t status = slot.Status[w];
         if (status >= 3) continue;
-        if (offensive) r.offRows.push_back(rowOf(rec, status, offPlays));
-        if (defensive) r.defRows.push_back(rowOf(rec, status, defPlays));
+        if (offensive) r.offRows.push_back(weeklyListRow(rec, rec.ProTeam.str(), status, offPlays));
+        if (defensive) r.defRows.push_back(weeklyListRow(rec, rec.ProTeam.str(), status, defPlays));
     }
     return r;
 }

@@ -1,10 +1,15 @@
 #pragma once
 // One team's players of one week: offensive players for the first list,
 // defensive players for the second, with the week's team totals.
+#include <optional>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
+
+#include "core/Model.h"
+
+struct PlayerRecord;
 
 // The columns of one side's list: the seven fixed ones (name, team,
 // position, units, points, points per unit, status), then one per play
@@ -35,3 +40,26 @@ WeeklyTeamReport LoadWeeklyTeamReport(int team, int week);
 
 // The display pattern a sort rewrites a weekly team column with.
 QString weeklyTeamSortPattern(int key);
+
+// What the two weekly reports share.
+
+// A week's player file (week from 0), read whole. A file that is missing or
+// cannot be read is shown in a "File Error" box with its full path and gives
+// no records.
+struct WeekPlayerFile {
+    QString path;
+    std::optional<std::vector<PlayerRecord>> records;
+    bool missing = false;
+    bool unreadable = false;
+};
+WeekPlayerFile readWeekPlayerFile(int week);
+
+// Whether a trimmed position code is one of the table's codes (codes, not
+// map codes; an empty code is none).
+bool positionCodeAmong(const QString& code, const std::array<PositionRecord, kPositions>& positions);
+
+// One row of a weekly list for a record whose position is the slot's: name,
+// the second column's text, position, units, points, points per unit (empty
+// for no units), status and the counts of the given plays.
+QStringList weeklyListRow(const PlayerRecord& rec, const QString& second, int16_t status,
+                          const std::vector<int>& plays);

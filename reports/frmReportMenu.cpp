@@ -10,6 +10,14 @@
 
 #include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
+#include "reports/frmHeadToHead.h"
+#include "reports/frmHistoryReport.h"
+#include "reports/frmWeeklyPlayerReport.h"
+#include "reports/frmEligibilityReport.h"
+#include "reports/frmLeagueStatsReport.h"
+#include "reports/frmPlayerReports.h"
+#include "reports/frmTeamHistoryReport.h"
+#include "reports/frmTeamPlayerComparisons.h"
 #include "reports/frmWeeklyTeamReport.h"
 
 namespace {
@@ -52,7 +60,15 @@ QIcon graphPicture() {
 // opens nothing.
 const std::map<QString, std::function<void()>>& openers() {
     static const std::map<QString, std::function<void()>> table = {
+        {QStringLiteral("League History"), OpenHistoryReport},
+        {QStringLiteral("Weekly Fantasy Player Results"), OpenWeeklyPlayerReport},
+        {QStringLiteral("Head-To-Head Play"), OpenHeadToHead},
         {QStringLiteral("Weekly Team Results"), OpenWeeklyTeamReport},
+        {QStringLiteral("League Statistics"), OpenLeagueStatsReport},
+        {QStringLiteral("Team Statistics"), OpenTeamHistoryReport},
+        {QStringLiteral("Team Player Comparisons"), OpenTeamPlayerComparisons},
+        {QStringLiteral("Player Statistics"), OpenPlayerReports},
+        {QStringLiteral("Position Eligibility"), OpenEligibilityReport},
     };
     return table;
 }

@@ -8,36 +8,11 @@
 #include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
 #include "reports/WeeklyTeamReport.h"
+#include "reports/gui/ReportControls.h"
 #include "reports/gui/ReportList.h"
 
 namespace {
 const double kListTop = 840, kListLeft = 120, kMargin = 120;
-
-QLabel* label(QWidget* parent, const char* name, const char* text, double left, double top) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    placeTwips(l, left, top, 1500, 240);
-    return l;
-}
-
-// The selectors and score boxes are white whatever the desktop's colours.
-void whiteBase(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    w->setPalette(p);
-}
-
-QComboBox* selector(QWidget* parent, const char* name, double left, double width) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    whiteBase(c);
-    // A choose-only list draws its closed face in the button colour.
-    QPalette p = c->palette();
-    p.setColor(QPalette::Button, Qt::white);
-    c->setPalette(p);
-    placeTwips(c, left, 360, width, 315);
-    return c;
-}
 
 QLineEdit* scoreBox(QWidget* parent, int index, double left) {
     auto* t = new QLineEdit(parent);
@@ -47,36 +22,23 @@ QLineEdit* scoreBox(QWidget* parent, int index, double left) {
     placeTwips(t, left, 360, 975, 285);
     return t;
 }
-
-ReportList* playerList(QWidget* parent, const char* name, double top) {
-    auto* l = new ReportList(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    placeTwips(l, kListLeft, top, 8775, 2295);
-    l->addColumn(QStringLiteral("Name"), 1500);
-    l->addColumn(QStringLiteral("Team"), 500, ReportList::Align::Center);
-    l->addColumn(QStringLiteral("Pos"), 500, ReportList::Align::Center);
-    l->addColumn(QString(), 500, ReportList::Align::Right);
-    l->addColumn(QStringLiteral("FP"), 500, ReportList::Align::Right);
-    l->addColumn(QStringLiteral("FP/"), 500, ReportList::Align::Right);
-    l->addColumn(QStringLiteral("Status"), 500, ReportList::Align::Right);
-    return l;
-}
 }  // namespace
 
 frmWeeklyTeamReport::frmWeeklyTeamReport(QWidget* parent)
     : ReportWindow(QStringLiteral("frmWeeklyTeamReport"), QStringLiteral("Weekly Team Report"), 11580, 7860, parent) {
-    Label1 = label(this, "Label1", "Select Team:", 120, 120);
-    cboTeam = selector(this, "cboTeam", 120, 2295);
-    Label2 = label(this, "Label2", "Select Week:", 2760, 120);
-    cboWeek = selector(this, "cboWeek", 2760, 1575);
-    Label3 = label(this, "Label3", "Offense:", 4680, 120);
+    Label1 = reportLabel(this, "Label1", "Select Team:", 120, 120);
+    cboTeam = reportSelector(this, "cboTeam", 120, 360, 2295);
+    Label2 = reportLabel(this, "Label2", "Select Week:", 2760, 120);
+    cboWeek = reportSelector(this, "cboWeek", 2760, 360, 1575);
+    Label3 = reportLabel(this, "Label3", "Offense:", 4680, 120);
     txtScore[0] = scoreBox(this, 0, 4680);
-    Label4 = label(this, "Label4", "Defense", 5880, 120);
+    Label4 = reportLabel(this, "Label4", "Defense", 5880, 120);
     txtScore[1] = scoreBox(this, 1, 5880);
-    Label5 = label(this, "Label5", "Total:", 7080, 120);
+    Label5 = reportLabel(this, "Label5", "Total:", 7080, 120);
     txtScore[2] = scoreBox(this, 2, 7080);
-    ListView1 = playerList(this, "ListView1", kListTop);
-    ListView2 = playerList(this, "ListView2", 3360);
+    // Every column but the name takes the slot's width when the style applies.
+    ListView1 = weeklyPlayerList(this, "ListView1", kListLeft, kListTop, 1500, 500);
+    ListView2 = weeklyPlayerList(this, "ListView2", kListLeft, 3360, 1500, 500);
     connect(ListView1, &ReportList::columnClicked, this, &frmWeeklyTeamReport::ListView1_ColumnClick);
     connect(ListView2, &ReportList::columnClicked, this, &frmWeeklyTeamReport::ListView2_ColumnClick);
 }

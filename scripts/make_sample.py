@@ -6,6 +6,8 @@ for a benchmark. Deterministic: the same options give the same bytes.
   make_sample.py --out DIR            the Sample league into DIR
   make_sample.py --stats-only --players 20000 --weeks 3 --out DIR
                                       only the statistics files, in DIR
+  make_sample.py --teams 12 --roster 99 --season 25 --weeks 25 --players 1500 --out DIR
+                                      a large league of the same kind, in DIR
 
 Every league text file is Windows-1252 with CR LF line ends, one value per
 line: texts in double quotes, bare numbers, #TRUE#/#FALSE#.
@@ -65,6 +67,11 @@ MANAGERS = ["Pell Ashcombe", "Rook Fairholt", "Wren Marlby", "Ivo Thornmere", "L
             "Milo Kestfield", "Fenn Duncombe"]
 TEAM_NAMES = ["Ashcombe Anchors", "Fairholt Foxes", "Marlby Mariners", "Thornmere Thistles", "Quillton Quails",
               "Valeworth Vipers", "Kestfield Kites", "Duncombe Drakes"]
+# Further teams of a larger league.
+MORE_TEAM_NAMES = ["Langmere Larks", "Pikeford Pumas", "Rushby Rams", "Stoneworth Stags", "Wickholt Wolves",
+                   "Yewstead Yaks", "Goldcombe Geese", "Hartley Herons"]
+MORE_MANAGERS = ["Quin Langmere", "Vance Pikeford", "Zeb Rushby", "Dace Stoneworth", "Gage Wickholt",
+                 "Hollis Yewstead", "Kell Goldcombe", "Nash Hartley"]
 
 
 def text_line(value):
@@ -244,7 +251,7 @@ def write_eligibility(folder, players, rng):
 def setup_values():
     v = ["Sample League", LEAGUE_ID, ("bare", str(ROSTER)), ("bare", str(ACTIVE)), ("bare", str(SEASON_WEEKS)),
          ("bare", "2"), ("bare", str(TEAMS))]
-    for name, manager in zip(TEAM_NAMES, MANAGERS):
+    for name, manager in list(zip(TEAM_NAMES + MORE_TEAM_NAMES, MANAGERS + MORE_MANAGERS))[:TEAMS]:
         v += [name, manager]
     for table in (OFF_POSITIONS, DEF_POSITIONS):
         for k in range(20):
@@ -303,8 +310,10 @@ def roster_lines(players, rng):
     rng.shuffle(hitters)
     rng.shuffle(pitchers)
     lines = []
+    pitching = ROSTER * 4 // 15    # 4 of 15
+    hitting = ROSTER - pitching
     for t in range(TEAMS):
-        team = hitters[11 * t:11 * t + 11] + pitchers[4 * t:4 * t + 4]
+        team = hitters[hitting * t:hitting * (t + 1)] + pitchers[pitching * t:pitching * (t + 1)]
         lines.append(str(len(team)))
         for j, p in enumerate(team):
             lines += [text_line(fixed(p["name"], 20)), str(p["id"]),
@@ -312,8 +321,8 @@ def roster_lines(players, rng):
             for w in range(SEASON_WEEKS):
                 # the last three hitters sit on the bench; one pitcher of team 3
                 # is on injured reserve in weeks 5 to 8
-                status = 0 if 8 <= j <= 10 else 1
-                if t == 2 and j == 14 and 4 <= w <= 7:
+                status = 0 if hitting - 3 <= j < hitting else 1
+                if t == 2 and j == ROSTER - 1 and 4 <= w <= 7:
                     status = 2
                 lines += ["0", str(status), "0"]
     return lines
@@ -342,6 +351,7 @@ def write_icon(path):
 
 
 def main():
+    global TEAMS, ROSTER, ACTIVE, SEASON_WEEKS
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--out", default=os.path.join(here, "..", "sample"), help="output folder")
@@ -349,7 +359,13 @@ def main():
     ap.add_argument("--weeks", type=int, default=3, help="weeks of statistics files")
     ap.add_argument("--seed", type=int, default=1007)
     ap.add_argument("--stats-only", action="store_true", help="write only the statistics files, into --out")
+    ap.add_argument("--teams", type=int, default=TEAMS, help="fantasy teams (at most %d)" % len(TEAM_NAMES + MORE_TEAM_NAMES))
+    ap.add_argument("--roster", type=int, default=ROSTER, help="roster slots per team")
+    ap.add_argument("--season", type=int, default=SEASON_WEEKS, help="weeks of the season")
     a = ap.parse_args()
+    TEAMS, SEASON_WEEKS = a.teams, a.season
+    if a.roster != ROSTER:
+        ROSTER, ACTIVE = a.roster, a.roster - 3
 
     rng = random.Random(a.seed)
     players = make_players(a.players, rng)

@@ -14,5 +14,7 @@ if [ -d "$here/sample" ]; then
   cp -Rn "$here/sample/." "$appdir/"
 fi
 cp -f "$here/build/KVR32" "$appdir/KVR32"
+# the folder picker library stands beside the program, which loads it from there
+cp -f "$here/build/libPathpick.so" "$appdir/libPathpick.so"
 cd "$appdir"
 exec ./KVR32 "$@"

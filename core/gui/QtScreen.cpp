@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -115,6 +118,47 @@ std::optional<QString> QtScreen::saveFileName(const QString& title, const QStrin
     const QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
     if (f.isEmpty()) return std::nullopt;
     return f;
+}
+
+namespace {
+// Shows folders and the files that can be run, or everything.
+class ProgramFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setProgramsOnly(bool on) {
+        programsOnly_ = on;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        if (!programsOnly_) return true;
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (!files) return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+
+private:
+    bool programsOnly_ = true;
+};
+}  // namespace
+
+std::optional<QString> QtScreen::openProgramName(const QString& title, const QString& folder) {
+    KeepWorkingDir keep;
+    QFileDialog dialog(QApplication::activeWindow(), title, folder);
+    // the executable-files filter needs Qt's own dialog
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString programs = QStringLiteral("Programs (*)");
+    dialog.setNameFilters({programs, QStringLiteral("All Files (*)")});
+    auto* filter = new ProgramFilter(&dialog);
+    dialog.setProxyModel(filter);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [filter, programs](const QString& f) { filter->setProgramsOnly(f == programs); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 std::optional<QString> QtScreen::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {

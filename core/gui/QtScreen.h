@@ -23,6 +23,7 @@ public:
     std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QString> saveFileName(const QString& title, const QString& folder, const QString& filter,
                                         const QString& suggested) override;
+    std::optional<QString> openProgramName(const QString& title, const QString& folder) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
 
     bool isBusy() const { return busyDepth_ > 0; }

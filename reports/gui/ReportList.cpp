@@ -86,6 +86,14 @@ void ReportList::setColumnWidthTwips(int column, double twips) {
     header()->resizeSection(column - 1, twipsToPixelsX(twips));
 }
 
+void ReportList::removeColumnsAfter(int column) {
+    if (column < 0) column = 0;
+    if (column >= columnCount()) return;
+    widthsTwips_.resize(size_t(column));
+    aligns_.resize(size_t(column));
+    setColumnCount(column);
+}
+
 QTreeWidgetItem* ReportList::addRow(const QStringList& cells) {
     auto* item = new QTreeWidgetItem(this);
     for (int c = 0; c < columnCount(); ++c) {
@@ -93,6 +101,21 @@ QTreeWidgetItem* ReportList::addRow(const QStringList& cells) {
         if (c < cells.size()) item->setText(c, cells[c]);
     }
     return item;
+}
+
+void ReportList::addRows(const std::vector<QStringList>& rows) {
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(rows.size()));
+    const int n = columnCount();
+    for (const QStringList& cells : rows) {
+        auto* item = new QTreeWidgetItem;
+        for (int c = 0; c < n; ++c) {
+            item->setTextAlignment(c, qtAlign(aligns_[c]));
+            if (c < cells.size()) item->setText(c, cells[c]);
+        }
+        items << item;
+    }
+    addTopLevelItems(items);
 }
 
 void ReportList::clearRows() { clear(); }

@@ -24,9 +24,13 @@ public:
     Align columnAlign(int column) const;
     double columnWidthTwips(int column) const;
     void setColumnWidthTwips(int column, double twips);
+    // Removes every column after `column` (from 1), the last first.
+    void removeColumnsAfter(int column);
 
     // A row: cell 0 the main text, cell n the sub-item of column n+1.
     QTreeWidgetItem* addRow(const QStringList& cells);
+    // Many rows at once, in order (the list takes them in one step).
+    void addRows(const std::vector<QStringList>& rows);
     void clearRows();
     int rowCount() const { return topLevelItemCount(); }
     QString cellText(int row, int column) const;   // column from 1
@@ -44,6 +48,7 @@ public:
         sortAscending_ = ascending;
         sorted_ = true;
     }
+    void clearSortedFlag() { sorted_ = false; }
 
 signals:
     // A click on the header of a column (from 1).

@@ -198,7 +198,7 @@ void StoreReportStyle(QWidget* window, int slot) {
 // ---- sort and layout ----
 
 void SortReportColumn(ReportList* list, int clickedColumn, int numericLimit, int ascendingLimit,
-                      const PatternForKey& pattern) {
+                      const PatternForKey& pattern, const QString& padPattern) {
     if (!list || clickedColumn < 1) return;
     const int columns = list->columnCount();
     // Each row carries its original place behind its cells, so the items
@@ -208,7 +208,7 @@ void SortReportColumn(ReportList* list, int clickedColumn, int numericLimit, int
         while (rows[i].size() < columns) rows[i] << QString();
         rows[i] << QString::number(i);
     }
-    const SortResult r = sortReportRows(rows, clickedColumn, numericLimit, ascendingLimit, pattern);
+    const SortResult r = sortReportRows(rows, clickedColumn, numericLimit, ascendingLimit, pattern, padPattern);
     list->setSortState(r.key, r.ascending);
     std::vector<QTreeWidgetItem*> items;
     while (list->topLevelItemCount() > 0) items.push_back(list->takeTopLevelItem(0));

@@ -61,7 +61,7 @@ void StoreReportStyle(QWidget* window, int slot);
 
 // The header-click sort (clicked column from 1).
 void SortReportColumn(ReportList* list, int clickedColumn, int numericLimit, int ascendingLimit,
-                      const PatternForKey& pattern);
+                      const PatternForKey& pattern, const QString& padPattern = QStringLiteral("00000.00"));
 
 // The two-list layout of a window with a selector row; margin, top and left
 // in twips.

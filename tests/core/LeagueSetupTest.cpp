@@ -250,6 +250,18 @@ TEST(LeagueSetup, NamesThatWouldLeaveTheProgramDirectoryAreRefused) {
          QStringLiteral("../../outside")},
         {"data format file", [] { SetupSpec s; s.format = QStringLiteral("a\\b"); return s; }(),
          QStringLiteral("a\\b")},
+        {"data directory of blanks", [] { SetupSpec s; s.dataDir = QStringLiteral("   "); return s; }(),
+         QStringLiteral("   ")},
+        {"scoring file of one blank", [] { SetupSpec s; s.scoring = QStringLiteral(" "); return s; }(),
+         QStringLiteral(" ")},
+        // the longest name derived from the ID, "<ID> Season To Date", passes 255 bytes
+        {"league ID of 241 characters", [] { SetupSpec s; s.id = QString(241, QLatin1Char('L')); return s; }(),
+         QString(241, QLatin1Char('L'))},
+        {"data directory of 256 characters", [] { SetupSpec s; s.dataDir = QString(256, QLatin1Char('d')); return s; }(),
+         QString(256, QLatin1Char('d'))},
+        // 128 characters that take two bytes each in a stored name
+        {"data format file of 256 bytes", [] { SetupSpec s; s.format = QString(128, QChar(0xE9)); return s; }(),
+         QString(128, QChar(0xE9))},
     };
     for (const auto& c : cases) {
         TempAppDir app(false);
@@ -270,6 +282,49 @@ TEST(LeagueSetup, NamesThatWouldLeaveTheProgramDirectoryAreRefused) {
             << c.what;
         EXPECT_FALSE(QFileInfo::exists(AppDir + QStringLiteral("/Data Files/Test Data"))) << c.what;
         expectPreviousLeague();
+    }
+}
+
+TEST(LeagueSetup, NamesJustWithinTheLimitLoadAndFindTheirFiles) {
+    TempAppDir app;
+    SetupSpec spec;
+    spec.id = QString(240, QLatin1Char('L'));   // "<ID> Season To Date" is 255 bytes
+    spec.scoring = QString(255, QLatin1Char('s'));
+    spec.dataDir = QString(127, QChar(0xE9)) + QLatin1Char('d');   // 255 bytes as stored
+    writeSetup(app, spec);
+    // a roster file of the two teams: one slot in the first
+    QByteArray roster = "1\r\n\"Somebody            \"\r\n7\r\n\"QB  \"\r\n\"PRO \"\r\n";
+    for (int w = 0; w < 3; ++w) roster += "0\r\n1\r\n0\r\n";
+    roster += "0\r\n";
+    writeFile(QStringLiteral("Leagues/Rosters/") + spec.id + QStringLiteral(" Roster"), roster);
+    FakeScreen fake;
+    LoadLeagueSetup(QStringLiteral("Test"));
+    EXPECT_EQ(League.LeagueID, spec.id);
+    EXPECT_EQ(PlayerCount[0], 1);
+    EXPECT_TRUE(QFileInfo(app.file(QStringLiteral("Data Files/")) + spec.dataDir).isDir());
+    for (const auto& m : fake.messages) EXPECT_NE(m.title, QStringLiteral("File Name Error")) << m.text.toStdString();
+}
+
+TEST(LeagueSetup, ATeamCountAbove99IsADamagedFile) {
+    for (int teams : {99, 100}) {
+        TempAppDir app;
+        loadPreviousLeague(app);
+        SetupSpec spec;
+        spec.teams.clear();
+        for (int t = 0; t < teams; ++t) spec.teams.emplace_back(QStringLiteral("T%1").arg(t), QStringLiteral("M"));
+        writeSetup(app, spec);
+        FakeScreen fake;
+        LoadLeagueSetup(QStringLiteral("Test"));
+        if (teams == 99) {
+            EXPECT_TRUE(fake.messages.empty() || !fake.messages[0].text.startsWith("Cannot Find Setup File"));
+            EXPECT_EQ(NumTeams, 99);
+            EXPECT_EQ(League.Teams[98].TeamName, QStringLiteral("T98"));
+        } else {
+            ASSERT_FALSE(fake.messages.empty());
+            EXPECT_TRUE(fake.messages[0].text.startsWith(QStringLiteral("Cannot Find Setup File\r\n") +
+                                                         app.file(QStringLiteral("Leagues/Setup/Test"))));
+            expectPreviousLeague();
+        }
     }
 }
 

@@ -29,6 +29,28 @@ TEST(Numbers, NumberValueIsStrict) {
     }
 }
 
+// A number too small for a double is 0; only one too large is an infinity
+// (which the strict reading refuses).
+TEST(Numbers, UnderflowIsZeroOverflowIsInfinite) {
+    struct Case { const char* text; double leading; bool strictOk; } cases[] = {
+        {"1E-400", 0, true},       {"-1e-400", 0, true},        {"0.0001e-320", 0, true},
+        {"123456e-420", 0, true},  {"0e-99999", 0, true},       {"1E400", HUGE_VAL, false},
+        {"-1e400", -HUGE_VAL, false}, {"0.001e312", HUGE_VAL, false}, {"99999e-100000000000", 0, true},
+        {"1e99999999999999", HUGE_VAL, false},
+    };
+    for (const auto& c : cases) {
+        const double v = leadingValue(QString::fromLatin1(c.text));
+        EXPECT_EQ(v, c.leading) << c.text;
+        EXPECT_FALSE(std::signbit(v) && v == 0) << c.text << ": negative zero";
+        const auto strict = numberValue(QString::fromLatin1(c.text));
+        EXPECT_EQ(strict.has_value(), c.strictOk) << c.text;
+        if (strict && c.strictOk) {
+            EXPECT_EQ(*strict, 0) << c.text;
+        }
+    }
+    EXPECT_EQ(leadingValue(QByteArray("  1E-400 runs")), 0);
+}
+
 TEST(Numbers, RoundingIsHalfToEven) {
     struct Case { double v; double want; } cases[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3},

@@ -192,6 +192,22 @@ TEST(ProgramSettings, PlacementTextThatIsNoNumberKeepsItsDefault) {
     EXPECT_EQ(window.current.color, -2147483633);
 }
 
+TEST(ProgramSettings, PlacementNoWindowCanTakeKeepsItsDefault) {
+    struct Case { const char* text; double want; } cases[] = {
+        {"1e12", 5}, {"-1e12", 5}, {"1e39", 5}, {"10000001", 5}, {"1E-400", 0}, {"-9999999", -9999999},
+        {"10000000", 10000000},
+    };
+    for (const auto& c : cases) {
+        TempAppDir app(false);
+        TempSettings store;
+        FakeSettingsWindow window;
+        store.put({{"Settings/Top", QString::fromLatin1(c.text)}, {"Settings/Width", QString::fromLatin1(c.text)}});
+        LoadProgramSettings();
+        EXPECT_EQ(window.current.top, c.want) << c.text;
+        EXPECT_EQ(window.current.width, c.want == 5 ? 19190 : c.want) << c.text;
+    }
+}
+
 TEST(ProgramSettings, WebSiteAddressStandsOutsideTheTwoSections) {
     TempAppDir app(false);
     TempSettings store;

@@ -448,3 +448,183 @@ TEST(DataImport, WriteFailureIsReportedAndNothingClaimsSuccess) {
     EXPECT_EQ(league.fake.messages[0].title, "File Error");
     EXPECT_FALSE(league.fake.statuses.contains("File Import Complete!"));
 }
+
+namespace {
+// n lines of player `id`, each with `a` in column A.
+QByteArray repeatedLines(int n, const char* id, const char* a = "1") {
+    const QByteArray one = L::line("P", id, "QB", "", "1", a, "0") + "\r\n";
+    QByteArray out;
+    out.reserve(one.size() * n);
+    for (int i = 0; i < n; ++i) out += one;
+    return out;
+}
+}  // namespace
+
+// Record numbers are 16-bit: lines past the 32,767th record are skipped and
+// counted, in plain mode, in merge mode and for the eligibility file.
+TEST(DataImport, AFileHoldsAtMost32767Records) {
+    {
+        ImportLeague league;
+        const QString f = league.writeData("off.txt", repeatedLines(kMaxFileRecords + 3, "7"));
+        const ImportOutcome o = league.run(ImportFileType::Weekly, {f});
+        ASSERT_TRUE(o.completed);
+        EXPECT_EQ(league.readPlayerBytes(weekFile(1)).size(), qint64(kMaxFileRecords) * kPlayerRecordSize);
+        EXPECT_EQ(o.recordsWritten, kMaxFileRecords);
+        EXPECT_EQ(o.skippedFull, 3);
+        ASSERT_EQ(league.fake.messages.size(), 1u);
+        EXPECT_EQ(league.fake.messages[0].text,
+                  "File Import Complete!\r\n\r\n3 lines were not imported:\r\n"
+                  "3 past the file's last record, number 32767");
+    }
+    {
+        // 32,766 stored records of ID 1; a line of the known ID adds in even
+        // when the file is full, and only the first new line finds room.
+        ImportLeague league;
+        const PlayerRecord one = playerRecord("One", "1", "", "QB", 1, {{1, 1}});
+        league.writePlayerFileBytes(kStd, fileOf(std::vector<PlayerRecord>(kMaxFileRecords - 1, one)));
+        const QString f = league.writeData("off.txt", repeatedLines(3, "2") + repeatedLines(1, "1", "5"));
+        const ImportOutcome o = league.run(ImportFileType::Weekly, {f}, League.NumWeeks);
+        ASSERT_TRUE(o.completed);
+        const QByteArray got = league.readPlayerBytes(kStd);
+        ASSERT_EQ(got.size(), qint64(kMaxFileRecords) * kPlayerRecordSize);
+        EXPECT_EQ(got.mid((kMaxFileRecords - 2) * kPlayerRecordSize),
+                  fileOf({playerRecord("One", "1", "", "QB", 2, {{1, 6}}), playerRecord("P", "2", "", "QB", 1, {{1, 1}})}));
+        EXPECT_EQ(o.skippedFull, 2);
+        EXPECT_EQ(o.recordsWritten, 2);
+    }
+    {
+        ImportLeague league;
+        DataFormat.EligibilityFormat.PlayerName = {1, 12, 0};
+        DataFormat.EligibilityFormat.PlayerID = {13, 5, 0};
+        const QString f = league.writeData("elig.txt", repeatedLines(kMaxFileRecords + 1, "7"));
+        const ImportOutcome o = league.run(ImportFileType::Eligibility, {f});
+        ASSERT_TRUE(o.completed);
+        EXPECT_EQ(league.dir.read("Leagues/Player Files/TST Eligibility").size(),
+                  qint64(kMaxFileRecords) * kEligibilityRecordSize);
+        EXPECT_EQ(o.skippedFull, 1);
+    }
+}
+
+// A file of nothing but carriage returns is a file of empty lines: each is
+// a player of ID 0 until the file is full; nothing aborts.
+TEST(DataImport, BareCarriageReturnsAreEmptyLines) {
+    ImportLeague league;
+    DataFormat.WeeklyOff1.Units.Start = 0;
+    const QString f = league.writeData("off.txt", QByteArray(100000, '\r'));
+    const ImportOutcome o = league.run(ImportFileType::Weekly, {f});
+    ASSERT_TRUE(o.completed);
+    EXPECT_EQ(o.recordsWritten, kMaxFileRecords);
+    EXPECT_EQ(o.skippedFull, 100000 - kMaxFileRecords);
+    const QByteArray got = league.readPlayerBytes(weekFile(1));
+    ASSERT_EQ(got.size(), qint64(kMaxFileRecords) * kPlayerRecordSize);
+    EXPECT_EQ(got.left(kPlayerRecordSize), fileOf({playerRecord("", "", "", "", 1, {})}));
+}
+
+// A value that single precision cannot hold skips its line, whether it is
+// read (a column, two columns adding up, an eligibility value) or made by
+// merging or subtracting; no infinity reaches a file.
+TEST(DataImport, ValuesBeyondSinglePrecisionSkipTheLine) {
+    const QByteArray ok = L::line("Ok", "7", "QB", "", "1", "3.4E38", "-3.4E38");
+    struct Case {
+        const char* what;
+        std::function<void()> setup;
+        QByteArray lines;
+        qint64 skipped;
+        std::vector<PlayerRecord> want;
+    } cases[] = {
+        {"values near the largest single are kept", [] {}, L::lines({ok}), 0,
+         {playerRecord("Ok", "7", "", "QB", 1, {{1, 3.4E38f}, {10, -3.4E38f}})}},
+        {"a column beyond it", [] {}, L::lines({L::line("Big", "8", "QB", "", "1", "1E39", "0"), ok}), 1,
+         {playerRecord("Ok", "7", "", "QB", 1, {{1, 3.4E38f}, {10, -3.4E38f}})}},
+        {"a negative column beyond it", [] {}, L::lines({L::line("Neg", "8", "QB", "", "1", "0", "-1E39")}), 1, {}},
+        {"beyond double precision", [] {}, L::lines({L::line("Huge", "8", "QB", "", "1", "1E400", "0")}), 1, {}},
+        {"two columns adding up beyond it", [] { DataFormat.WeeklyOff1.Plays[2] = {31, 9, 1}; },
+         L::lines({L::line("Sum", "8", "QB", "", "1", "3E38", "0")}), 1, {}},
+    };
+    for (const auto& c : cases) {
+        ImportLeague league;
+        c.setup();
+        const QString f = league.writeData("off.txt", c.lines);
+        const ImportOutcome o = league.run(ImportFileType::Weekly, {f});
+        ASSERT_TRUE(o.completed) << c.what;
+        EXPECT_EQ(o.skippedValue, c.skipped) << c.what;
+        EXPECT_EQ(league.readPlayerBytes(weekFile(1)), fileOf(c.want)) << c.what;
+        if (c.skipped > 0) {
+            ASSERT_EQ(league.fake.messages.size(), 1u) << c.what;
+            EXPECT_TRUE(league.fake.messages[0].text.endsWith("\r\n1 with a value beyond single precision")) << c.what;
+        }
+    }
+}
+
+TEST(DataImport, MergedOrSubtractedValuesBeyondSinglePrecisionSkipTheLine) {
+    const QByteArray line = L::line("Ann", "7", "QB", "", "1", "3E38", "0");
+    {
+        ImportLeague league;
+        const QByteArray stored = fileOf({playerRecord("Ann", "7", "", "QB", 1, {{1, 3E38f}})});
+        league.writePlayerFileBytes(kStd, stored);
+        const QString f = league.writeData("off.txt", L::lines({line}));
+        const ImportOutcome o = league.run(ImportFileType::Weekly, {f}, League.NumWeeks);
+        ASSERT_TRUE(o.completed);
+        EXPECT_EQ(o.skippedValue, 1);
+        EXPECT_EQ(league.readPlayerBytes(kStd), stored);
+    }
+    {
+        ImportLeague league;
+        league.writePlayerFileBytes(kStd, fileOf({playerRecord("Ann", "7", "", "QB", 1, {{L::STDOff1Play, -3E38f}})}));
+        const QString f = league.writeData("stdoff.txt", L::lines({line}));
+        const ImportOutcome o = league.run(ImportFileType::STD, {f}, 1);
+        ASSERT_TRUE(o.completed);
+        EXPECT_EQ(o.skippedValue, 1);
+        EXPECT_EQ(league.readPlayerBytes(weekFile(2)), QByteArray());
+    }
+}
+
+TEST(DataImport, EligibilityValueBeyondSinglePrecisionSkipsTheLine) {
+    ImportLeague league;
+    setEligibilityLayout();
+    const QString f = league.writeData(
+        "elig.txt", L::lines({L::pad("Ann", 12) + L::pad("7", 5) + L::pad("NYY", 4) + "1E39",
+                              L::pad("Bo", 12) + L::pad("8", 5) + L::pad("BOS", 4) + "2"}));
+    const ImportOutcome o = league.run(ImportFileType::Eligibility, {f});
+    ASSERT_TRUE(o.completed);
+    EXPECT_EQ(o.skippedValue, 1);
+    EXPECT_EQ(league.dir.read("Leagues/Player Files/TST Eligibility"),
+              encodeEligibilityRecords({eligibilityRecord("Bo", "8", "BOS", {2})}));
+}
+
+// Units that merging or subtracting carries outside -32768..32767 skip the
+// line; the stored record stays as it was.
+TEST(DataImport, UnitsOverflowInMergeAndSubtractSkipsTheLine) {
+    struct Case {
+        const char* what;
+        ImportFileType type;
+        int weekItem;
+        int16_t storedUnits;
+        const char* lineUnits;
+        QString outPeriod;
+    } cases[] = {
+        {"merge: 32767 + 1", ImportFileType::Weekly, 3, 32767, "1", kStd},
+        {"merge: -32768 + -1", ImportFileType::Weekly, 3, -32768, "-1", kStd},
+        {"subtract: 32767 - -1", ImportFileType::STD, 1, -1, "32767", weekFile(2)},
+        {"subtract: -9999 - 32767", ImportFileType::STD, 1, 32767, "-9999", weekFile(2)},
+    };
+    for (const auto& c : cases) {
+        ImportLeague league;
+        const QByteArray stored = fileOf({playerRecord("Ann", "7", "", "QB", c.storedUnits, {{1, 1}})});
+        league.writePlayerFileBytes(kStd, stored);
+        const QString f = league.writeData(c.type == ImportFileType::STD ? "stdoff.txt" : "off.txt",
+                                           L::lines({L::line("Ann", "7", "QB", "", c.lineUnits, "2", "0"),
+                                                     L::line("Bo", "8", "QB", "", "1", "0", "0")}));
+        const ImportOutcome o = league.run(c.type, {f}, c.weekItem);
+        ASSERT_TRUE(o.completed) << c.what;
+        EXPECT_EQ(o.skippedUnits, 1) << c.what;
+        const PlayerRecord bo = playerRecord("Bo", "8", "", "QB", 1, {});
+        if (c.type == ImportFileType::STD) {
+            EXPECT_EQ(league.readPlayerBytes(c.outPeriod), fileOf({bo})) << c.what;
+        } else {
+            EXPECT_EQ(league.readPlayerBytes(c.outPeriod), stored + fileOf({bo})) << c.what;
+        }
+        ASSERT_EQ(league.fake.messages.size(), c.type == ImportFileType::STD ? 1u : 2u) << c.what;
+        EXPECT_TRUE(league.fake.messages.back().text.endsWith("1 with units outside -32768 to 32767")) << c.what;
+    }
+}

@@ -1,13 +1,25 @@
+#include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <iostream>
+#include <random>
 #include <functional>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include "core/JournalSave.h"
 #include "core/LeagueFiles.h"
 #include "core/Model.h"
 #include "processing/HistoryUpdate.h"
 #include "processing/PlayerFiles.h"
+#include "support/ChildProcess.h"
 #include "support/Controls.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
@@ -345,6 +357,264 @@ TEST(HistoryUpdate, InitializeThenWeekThree) {
             others += std::abs(h[t].DefUnits[w]);
         }
     EXPECT_EQ(others, 0);
+}
+
+// ---- the two files replaced together ------------------------------------------
+
+namespace {
+
+// The same players as the week-2 file with other values, so that an update
+// from either file gives its own pair of files.
+std::vector<PlayerRecord> otherWeekTwoRecords() {
+    std::vector<PlayerRecord> r = weekTwoRecords();
+    for (auto& p : r) {
+        p.Stats[0] += 1;
+        p.Units += 1;
+    }
+    return r;
+}
+
+struct FilePair {
+    QByteArray roster, history;
+    bool operator==(const FilePair& o) const { return roster == o.roster && history == o.history; }
+};
+
+FilePair pairOf(const UpdateLeague& league) { return {league.roster(), league.history()}; }
+
+void putPair(const UpdateLeague& league, const FilePair& p) {
+    league.dir.write("Leagues/Rosters/TST Roster", p.roster);
+    league.dir.write("Leagues/History Files/TST History", p.history);
+}
+
+QString journalPath(const UpdateLeague& league) { return league.dir.file("Leagues/TST Update Journal"); }
+
+// The update in a child process that SIGKILLs itself at `step` (index
+// `index`) of the replacement.
+ChildResult updateKilledAt(JournalStep step, int index) {
+    return runInChild([&](const ChildSend&) {
+        setHistoryUpdateStopPoint([&](JournalStep s, int i) {
+            if (s == step && i == index) ::kill(::getpid(), SIGKILL);
+        });
+        RunHistoryUpdate(kW);
+        return QByteArray("not killed");
+    });
+}
+
+}  // namespace
+
+TEST(HistoryUpdate, KilledAtEachStepLeavesBothFilesOldOrBothNew) {
+    UpdateLeague league;
+    league.writeWeek(kW, weekTwoRecords());
+    league.writeRoster(mainRoster());
+    league.writeHistory(mainHistory());
+    const FilePair before = pairOf(league);
+    ASSERT_TRUE(RunHistoryUpdate(kW));
+    const FilePair after = pairOf(league);
+    ASSERT_FALSE(after.roster == before.roster || after.history == before.history);
+
+    struct Case { JournalStep step; int index; bool wantNew; } cases[] = {
+        {JournalStep::TemporaryWritten, 0, false}, {JournalStep::TemporaryWritten, 1, false},
+        {JournalStep::JournalSaved, 0, true},      {JournalStep::FileMoved, 0, true},
+        {JournalStep::FileMoved, 1, true},         {JournalStep::JournalRemoved, 0, true},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::to_string(static_cast<int>(c.step)) + "/" + std::to_string(c.index);
+        putPair(league, before);
+        const ChildResult r = updateKilledAt(c.step, c.index);
+        ASSERT_TRUE(r.killedBy(SIGKILL)) << what << ": " << r.output.constData();
+        // what the next load of the league does first
+        ASSERT_TRUE(completeJournal(journalPath(league))) << what;
+        const FilePair now = pairOf(league);
+        EXPECT_TRUE(now == (c.wantNew ? after : before)) << what;
+        EXPECT_FALSE(QFileInfo::exists(journalPath(league))) << what;
+        // the next update runs cleanly and leaves no temporary behind
+        ASSERT_TRUE(RunHistoryUpdate(kW)) << what;
+        EXPECT_TRUE(pairOf(league) == after) << what;
+        for (const char* folder : {"Leagues/Rosters", "Leagues/History Files", "Leagues"})
+            for (const QString& e : QDir(league.dir.file(folder)).entryList(QDir::Files | QDir::Hidden))
+                EXPECT_FALSE(e.startsWith(QLatin1Char('.'))) << what << ": " << folder << "/" << e.toStdString();
+    }
+}
+
+TEST(HistoryUpdate, KilledAtRandomMomentsNeverLeavesAMixedOrPartialPair) {
+    UpdateLeague league;
+    league.writeWeek(kW, weekTwoRecords());
+    league.writeRoster(mainRoster());
+    league.writeHistory(mainHistory());
+    const FilePair before = pairOf(league);
+    ASSERT_TRUE(RunHistoryUpdate(kW));
+    const FilePair fromFirst = pairOf(league);
+    putPair(league, before);
+    league.writeWeek(kW, otherWeekTwoRecords());
+    ASSERT_TRUE(RunHistoryUpdate(kW));
+    const FilePair fromSecond = pairOf(league);
+    ASSERT_FALSE(fromSecond.roster == fromFirst.roster || fromSecond.history == fromFirst.history);
+    putPair(league, before);
+
+    // How long one round of the child's loop takes, so the kills spread over it.
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 4; ++i) {
+        league.writeWeek(kW, i % 2 ? otherWeekTwoRecords() : weekTwoRecords());
+        ASSERT_TRUE(RunHistoryUpdate(kW));
+    }
+    const qint64 roundMicros = std::max<qint64>(50, timer.nsecsElapsed() / 4000);
+    putPair(league, before);
+
+    // The child updates the week over and over from the two week files in
+    // turn until it is killed at a random moment; after each kill the files,
+    // once the journal is completed, must be one of the three whole pairs.
+    std::mt19937 random(20261226);
+    std::uniform_int_distribution<qint64> delay(0, 3 * roundMicros);
+    int kills = 0, mixed = 0, completed = 0;
+    for (int run = 0; run < 330; ++run) {
+        const ChildResult r = runInChild(
+            [&](const ChildSend&) {
+                for (int i = 0;; ++i) {
+                    league.writeWeek(kW, i % 2 ? otherWeekTwoRecords() : weekTwoRecords());
+                    RunHistoryUpdate(kW);
+                }
+                return QByteArray();
+            },
+            [&](pid_t pid) {
+                ::usleep(static_cast<useconds_t>(delay(random)));
+                ::kill(pid, SIGKILL);
+            });
+        if (r.killedBy(SIGKILL)) ++kills;
+        if (QFileInfo::exists(journalPath(league))) ++completed;
+        ASSERT_TRUE(completeJournal(journalPath(league))) << run;
+        const FilePair now = pairOf(league);
+        if (!(now == before || now == fromFirst || now == fromSecond)) ++mixed;
+    }
+    EXPECT_GE(kills, 300);
+    EXPECT_EQ(mixed, 0);
+    std::cout << "[ kills    ] " << kills << " kills, " << completed << " journals completed, " << mixed
+              << " mixed or partial pairs\n";
+}
+
+TEST(HistoryUpdate, WriteFailingForAFullDiskLeavesBothFiles) {
+    // A file-size limit stands in for a full disk; unlike a read-only folder
+    // it stops root as well. The roster file is written first.
+    struct Case { const char* what; bool smallRoster; rlim_t limit; bool historyNamed; } cases[] = {
+        {"neither file fits", false, 64, false},
+        {"the roster file fits, the history file does not", true, 400, true},
+    };
+    for (const auto& c : cases) {
+        UpdateLeague league;
+        league.writeWeek(kW, weekTwoRecords());
+        if (c.smallRoster) league.writeRoster({team({slot("A", 7, "QB", 1)}), team({})});
+        else league.writeRoster(mainRoster());
+        league.writeHistory(mainHistory());
+        const FilePair before = pairOf(league);
+        ASSERT_EQ(before.roster.size() < static_cast<qint64>(c.limit), c.smallRoster) << c.what;
+        ASSERT_GT(before.history.size(), static_cast<qint64>(c.limit)) << c.what;
+        const ChildResult r = runInChild([&](const ChildSend&) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit rl {c.limit, c.limit};
+            ::setrlimit(RLIMIT_FSIZE, &rl);
+            const bool ok = RunHistoryUpdate(kW);
+            QByteArray out(ok ? "1" : "0");
+            for (const auto& m : league.fake.messages) out += "\x1f" + m.title.toUtf8() + "|" + m.text.toUtf8();
+            out += "\x1f" + league.fake.lastStatus().toUtf8();
+            return out;
+        });
+        ASSERT_TRUE(r.exitedNormally()) << c.what;
+        const QList<QByteArray> parts = r.output.split('\x1f');
+        EXPECT_EQ(parts.value(0), "0") << c.what;
+        ASSERT_EQ(parts.size(), 3) << c.what << ": " << r.output.constData();
+        const QString message = QString::fromUtf8(parts[1]);
+        const QString named = c.historyNamed ? league.historyPath() : league.rosterPath();
+        EXPECT_TRUE(message.startsWith("Update Error|Tallyforge cannot write\r\n\r\n" + named + "\r\n\r\n"))
+            << c.what << ": " << message.toStdString();
+        EXPECT_TRUE(message.endsWith("\r\n\r\nNo file was changed.")) << c.what;
+        EXPECT_FALSE(parts[2].contains("Successful")) << c.what;
+        EXPECT_TRUE(pairOf(league) == before) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(journalPath(league))) << c.what;
+        for (const char* folder : {"Leagues/Rosters", "Leagues/History Files"})
+            EXPECT_EQ(QDir(league.dir.file(folder)).entryList(QDir::Files | QDir::Hidden).size(), 1)
+                << c.what << ": a temporary was left in " << folder;
+    }
+}
+
+TEST(HistoryUpdate, WriteFailingInAReadOnlyFolderLeavesBothFiles) {
+    // A read-only folder does not stop root, so under root the update runs
+    // in a child that has given up root for the "nobody" user first.
+    UpdateLeague league;
+    league.writeWeek(kW, weekTwoRecords());
+    league.writeRoster(mainRoster());
+    league.writeHistory(mainHistory());
+    const FilePair before = pairOf(league);
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                     QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                     QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    for (const char* folder : {"", "Leagues", "Leagues/Rosters", "Leagues/Player Files"})
+        ASSERT_TRUE(QFile::setPermissions(league.dir.file(folder), all)) << folder;
+    const QString historyFolder = league.dir.file("Leagues/History Files");
+    ASSERT_TRUE(QFile::setPermissions(historyFolder, readOnly));
+    const ChildResult r = runInChild([&](const ChildSend&) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return QByteArray("still root");
+        const bool ok = RunHistoryUpdate(kW);
+        QByteArray out(ok ? "1" : "0");
+        for (const auto& m : league.fake.messages) out += "\x1f" + m.text.toUtf8();
+        return out;
+    });
+    QFile::setPermissions(historyFolder, all);
+    ASSERT_TRUE(r.exitedNormally());
+    ASSERT_FALSE(r.output.startsWith("still root"));
+    const QList<QByteArray> parts = r.output.split('\x1f');
+    EXPECT_EQ(parts.value(0), "0");
+    ASSERT_EQ(parts.size(), 2) << r.output.constData();
+    const QString message = QString::fromUtf8(parts[1]);
+    EXPECT_TRUE(message.startsWith("Tallyforge cannot write\r\n\r\n" + league.historyPath())) << message.toStdString();
+    EXPECT_TRUE(message.endsWith("No file was changed."));
+    EXPECT_TRUE(pairOf(league) == before);
+    EXPECT_FALSE(QFileInfo::exists(journalPath(league)));
+    EXPECT_EQ(QDir(league.dir.file("Leagues/Rosters")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(HistoryUpdate, SecondMoveFailingSaysWhatIsOnDiskAndTheLoadCompletesIt) {
+    UpdateLeague league;
+    league.writeWeek(kW, weekTwoRecords());
+    league.writeRoster(mainRoster());
+    league.writeHistory(mainHistory());
+    const FilePair before = pairOf(league);
+    ASSERT_TRUE(RunHistoryUpdate(kW));
+    const FilePair after = pairOf(league);
+    putPair(league, before);
+    league.fake.messages.clear();
+    League.Teams[0].Players[0].RecNo[kIdx] = 42;
+
+    // Once the roster is in place, a folder takes the history file's name,
+    // so the history file cannot be moved there.
+    const QString history = league.historyPath();
+    setHistoryUpdateStopPoint([&](JournalStep s, int i) {
+        if (s == JournalStep::FileMoved && i == 0) {
+            QFile::rename(history, history + " aside");
+            QDir().mkpath(history + "/in the way");
+        }
+    });
+    EXPECT_FALSE(RunHistoryUpdate(kW));
+    setHistoryUpdateStopPoint({});
+    ASSERT_EQ(league.fake.messages.size(), 1u);
+    const QString text = league.fake.messages[0].text;
+    EXPECT_TRUE(text.startsWith("Tallyforge cannot write\r\n\r\n" + history + "\r\n\r\n"));
+    EXPECT_FALSE(text.contains("No file was changed"));
+    EXPECT_TRUE(text.endsWith("The roster file holds this update; the history file does not yet. Both files will "
+                              "hold this update when the league is next loaded."));
+    EXPECT_EQ(league.roster(), after.roster);
+    EXPECT_EQ(League.Teams[0].Players[0].RecNo[kIdx], 42);   // the model is not changed
+    ASSERT_TRUE(QFileInfo::exists(journalPath(league)));
+
+    // The way cleared, the journal is completed before the next update reads.
+    QDir(history).removeRecursively();
+    QFile::rename(history + " aside", history);
+    league.fake.messages.clear();
+    ASSERT_TRUE(RunHistoryUpdate(kW));
+    EXPECT_TRUE(league.fake.messages.empty());
+    EXPECT_TRUE(pairOf(league) == after);
+    EXPECT_FALSE(QFileInfo::exists(journalPath(league)));
 }
 
 TEST(HistoryUpdate, PercentText) {

@@ -99,3 +99,37 @@ TEST(frmDataImport, EnterInTheNameBoxAddsNothing) {
     EXPECT_EQ(control<QListWidget>(dlg, "lstImportFiles")->count(), 0);
     EXPECT_FALSE(control<QPushButton>(dlg, "cmdAdd")->isDefault());
 }
+
+// While an import runs (here: while its overwrite question is up), the
+// dialog's buttons and lists start nothing and the window stays open.
+TEST(frmDataImport, ClicksWhileTheImportRunsDoNothing) {
+    ImportLeague league;
+    league.writeData("off.txt", ImportLeague::lines({ImportLeague::line("Ann", "7", "QB", "NYY", "1", "2", "3")}));
+    league.writePlayerFileBytes("Week 1", QByteArray("old"));
+    frmDataImport dlg;
+    dlg.show();
+    auto* files = control<QListWidget>(dlg, "flbDataFiles");
+    auto* list = control<QListWidget>(dlg, "lstImportFiles");
+    files->item(0)->setSelected(true);
+    control<QPushButton>(dlg, "cmdAdd")->click();
+    ASSERT_EQ(list->count(), 1);
+    int questions = 0;
+    league.fake.onMessage = [&](const FakeScreen::Message& m) {
+        if (m.buttons != Buttons::OkCancel || ++questions > 1) return;
+        control<QPushButton>(dlg, "cmdImport(0)")->click();     // a second import
+        control<QPushButton>(dlg, "cmdAdd")->click();
+        emit files->itemDoubleClicked(files->item(0));
+        emit list->itemDoubleClicked(list->item(0));
+        control<QPushButton>(dlg, "cmdImport(1)")->click();     // Exit
+    };
+    control<QPushButton>(dlg, "cmdImport(0)")->click();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(league.fake.lastStatus(), "File Import Complete!");
+    EXPECT_EQ(league.readPlayerBytes("Week 1"),
+              encodePlayerRecords({playerRecord("Ann", "7", "NYY", "QB", 1, {{ImportLeague::STDOff1Play, 2}, {10, 3}})}));
+    // Once it has ended the same clicks work again.
+    control<QPushButton>(dlg, "cmdAdd")->click();
+    EXPECT_EQ(list->count(), 2);
+}

@@ -11,3 +11,22 @@ T* control(QWidget& w, const char* name) {
     EXPECT_NE(c, nullptr) << name;
     return c;
 }
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTreeView>
+
+// A mouse click on the header of a list's column (from 1), as the user
+// makes it.
+inline void clickHeader(QTreeView* list, int column) {
+    ASSERT_NE(list, nullptr);
+    QHeaderView* h = list->header();
+    const int x = h->sectionViewportPosition(column - 1) + h->sectionSize(column - 1) / 2;
+    const QPointF at(x, h->height() / 2);
+    const QPointF global = h->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(h->viewport(), &press);
+    QApplication::sendEvent(h->viewport(), &release);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The lines of the player pickers: one 37-character line per player record,
+// and the hand-over of a picked line into the selected player.
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "core/Model.h"
+#include "processing/PlayerFiles.h"
+
+constexpr int kPlayerListLineWidth = 37;
+
+// " " name(20) " " ID(5) " " pro team(4) " " position(4), the fields as stored.
+QString PlayerListLine(const PlayerRecord& r);
+
+// The lines of a file's records in list order: a record whose line is blank
+// is left out; the rest sort by their text (so by name, a blank name first),
+// a player with two records listed twice.
+QStringList playerListLines(const std::vector<PlayerRecord>& records);
+
+// The sorted lines of the player file at `path`; nothing when it cannot be
+// read. Any file is read as player records, whatever its record length.
+std::optional<QStringList> listPlayerFile(const QString& path);
+
+// The "File Error" message for a player file that could not be listed.
+void reportUnlistedPlayerFile(const QString& path);
+
+// A picked line cut into the four fields (characters 2-21, 23-27, 29-32,
+// 34-37), each filled out with blanks. A blank ID means no player.
+PlayerIdentity playerFromLine(const QString& line);

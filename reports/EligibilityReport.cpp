@@ -1,0 +1,63 @@
+#include "reports/EligibilityReport.h"
+
+#include "core/Model.h"
+#include "core/Paths.h"
+#include "core/Screen.h"
+#include "processing/PlayerFiles.h"
+#include "reports/NumberPatterns.h"
+
+namespace {
+// The league position of an eligibility column's number, or none.
+const PositionRecord* positionOf(int play) {
+    if (play >= 1 && play <= kUsedPositions) return &League.OffPositions[size_t(play - 1)];
+    if (play >= 101 && play <= 100 + kUsedPositions) return &League.DefPositions[size_t(play - 101)];
+    return nullptr;
+}
+}  // namespace
+
+EligibilityColumns eligibilityColumns() {
+    EligibilityColumns c;
+    const auto& positions = DataFormat.EligibilityFormat.Positions;
+    for (int j = 0; j < kEligibilityPositions - 1; ++j) {
+        if (positions[size_t(j)].Start < 1) continue;
+        const PositionRecord* p = positionOf(positions[size_t(j)].Play);
+        c.captions << (p ? p->Code.trimmed() : QString());
+        c.rows.push_back(j);
+    }
+    return c;
+}
+
+bool EligibilityFileFound() {
+    if (FileExists(eligibilityFilePath())) return true;
+    showMessage(QStringLiteral("Cannot locate Eligibility File for this league."), QStringLiteral("File Error"),
+                Icon::Exclamation, Buttons::Ok);
+    return false;
+}
+
+EligibilityReport LoadEligibilityReport() {
+    EligibilityReport r;
+    r.path = eligibilityFilePath();
+    const QString crlf = QStringLiteral("\r\n");
+    if (!EligibilityFileFound()) {
+        r.fileMissing = true;
+        return r;
+    }
+    const auto records = readEligibilityFile(r.path);
+    if (!records) {
+        r.fileUnreadable = true;
+        showMessage(QStringLiteral("Tallyforge cannot read the following file:") + crlf + crlf + r.path + crlf + crlf,
+                    QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
+        return r;
+    }
+    const std::vector<int> used = eligibilityColumns().rows;
+    r.rows.reserve(records->size());
+    for (const EligibilityRecord& rec : *records) {
+        QStringList cells;
+        cells << rec.Name.str() << rec.ID.str() << rec.ProTeam.str();
+        for (int j : used) cells << formatPattern(rec.Values[size_t(j)], u"###0");
+        r.rows.push_back(cells);
+    }
+    return r;
+}
+
+QString eligibilitySortPattern(int) { return QStringLiteral("####0"); }

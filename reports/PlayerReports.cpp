@@ -1,0 +1,85 @@
+#include "reports/PlayerReports.h"
+
+#include "core/Model.h"
+#include "core/Points.h"
+#include "core/Screen.h"
+#include "processing/PlayerFiles.h"
+#include "reports/NumberPatterns.h"
+
+namespace {
+const std::array<PositionRecord, kPositions>& positionsOf(bool offense) {
+    return offense ? League.OffPositions : League.DefPositions;
+}
+}  // namespace
+
+QStringList playerPositionEntries(bool offense) {
+    QStringList out;
+    const auto& rows = positionsOf(offense);
+    for (int i = 0; i < kUsedPositions; ++i) {
+        const PositionRecord& p = rows[size_t(i)];
+        if (p.isAlias() || p.Description.trimmed().isEmpty()) continue;
+        out << p.Description.str();
+    }
+    return out;
+}
+
+PlayerReportColumns playerReportColumns(bool offense) {
+    const QString unit = (offense ? ScoringRules.OffUnitCode : ScoringRules.DefUnitCode).trimmed();
+    PlayerReportColumns c;
+    c.captions << QStringLiteral("Name") << QStringLiteral("Team") << QStringLiteral("Pos") << unit
+               << QStringLiteral("FP") << QStringLiteral("FP/") + unit;
+    const auto& plays = offense ? ScoringRules.OffPlays : ScoringRules.DefPlays;
+    for (int p = 0; p < kUsedPlays; ++p) {
+        const QString code = plays[size_t(p)].Code.trimmed();
+        if (code.isEmpty()) continue;
+        c.captions << code;
+        c.plays.push_back(p);
+    }
+    return c;
+}
+
+PlayerReport LoadPlayerReport(const QString& path, bool offense,
+                              const std::vector<std::pair<QString, bool>>& entries) {
+    PlayerReport r;
+    // Each selected entry's code: the last row whose description is the
+    // entry's text. An entry that names no row matches nobody.
+    const auto& rows = positionsOf(offense);
+    std::vector<QString> codes;
+    for (const auto& [text, selected] : entries) {
+        if (!selected) continue;
+        const PositionRecord* found = nullptr;
+        for (int i = 0; i < kUsedPositions; ++i)
+            if (rows[size_t(i)].Description.str() == text) found = &rows[size_t(i)];
+        if (found) codes.push_back(found->Code.trimmed());
+    }
+
+    const auto records = readPlayerFile(path);
+    if (!records) {
+        r.fileUnreadable = true;
+        const QString crlf = QStringLiteral("\r\n");
+        showMessage(QStringLiteral("Tallyforge cannot read the following file:") + crlf + crlf + path + crlf + crlf,
+                    QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
+        return r;
+    }
+    if (codes.empty()) return r;
+    const std::vector<int> plays = playerReportColumns(offense).plays;
+    for (const PlayerRecord& rec : *records) {
+        const QString pos = rec.Position.trimmed();
+        for (const QString& code : codes) {
+            if (pos != code) continue;
+            const float points = ComputePlayerPoints(rec);
+            QStringList cells;
+            cells.reserve(6 + int(plays.size()));
+            cells << rec.Name.str() << rec.ProTeam.str() << rec.Position.str()
+                  << formatPattern(rec.Units, u"####0.0") << formatPattern(points, u"###0.0")
+                  << (rec.Units != 0 ? formatPattern(points / float(rec.Units), u"###0.00") : QString());
+            for (int p : plays) cells << formatPattern(rec.Stats[size_t(p)], u"####0.0");
+            r.rows.push_back(cells);
+        }
+    }
+    return r;
+}
+
+QString playerReportSortPattern(int key) {
+    return QString::fromLatin1(key == 5 ? Pattern::TwoDecimalsWide : Pattern::OneDecimalWide);
+}

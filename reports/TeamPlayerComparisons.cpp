@@ -1,0 +1,39 @@
+#include "reports/TeamPlayerComparisons.h"
+
+#include <algorithm>
+
+#include "core/Model.h"
+#include "reports/NumberPatterns.h"
+
+std::vector<int> comparisonWeeks(int n) {
+    std::vector<int> out;
+    for (int k = n - 4; k <= n; ++k)
+        if (k >= 0 && k < League.NumWeeks && k < kWeeks) out.push_back(k);
+    return out;
+}
+
+std::vector<QStringList> LoadTeamPlayerComparisons(int t, int n) {
+    std::vector<QStringList> rows;
+    if (t < 0 || t >= NumTeams || t >= int(League.Teams.size())) return rows;
+    if (n < 0 || n >= League.NumWeeks || n >= kWeeks) return rows;
+    const int first = std::max(0, n - 4);
+    const int inUse = t < int(PlayerCount.size()) ? std::clamp<int>(PlayerCount[size_t(t)], 0, kRosterSlots) : 0;
+    for (int s = 0; s < inUse; ++s) {
+        const RosterSlot& slot = League.Teams[size_t(t)].Players[size_t(s)];
+        float seasonToDate = 0, lastFive = 0;
+        for (int k = 0; k <= n; ++k) seasonToDate += slot.FP[size_t(k)];
+        for (int k = first; k <= n; ++k) lastFive += slot.FP[size_t(k)];
+        QStringList cells;
+        cells << slot.Name.str() << slot.Position.str() << QString::number(slot.Status[size_t(n)])
+              << formatPattern(seasonToDate, u"####0.0") << formatPattern(lastFive, u"####0.0");
+        for (int k = first; k <= n; ++k) cells << formatPattern(slot.FP[size_t(k)], u"####0.0");
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+QString comparisonsSortPattern(int) { return QString::fromLatin1(Pattern::OneDecimalWide); }
+
+QString comparisonsHeaderLine(const QString& team, const QString& week) {
+    return QStringLiteral("Team:   ") + team + QStringLiteral("     Status Shown for Week:   ") + week;
+}

@@ -1,0 +1,43 @@
+#include "reports/WeeklyPlayerReport.h"
+
+#include <algorithm>
+
+#include "core/Model.h"
+#include "processing/PlayerFiles.h"
+#include "reports/WeeklyTeamReport.h"
+
+WeeklyPlayerReport LoadWeeklyPlayerReport(int w) {
+    WeeklyPlayerReport r;
+    if (w < 0 || w >= kWeeks) return r;
+    const WeekPlayerFile file = readWeekPlayerFile(w);
+    r.playerFile = file.path;
+    r.fileMissing = file.missing;
+    r.fileUnreadable = file.unreadable;
+    if (!file.records) return r;
+    const std::vector<PlayerRecord>& records = *file.records;
+
+    const std::vector<int> offPlays = weeklyTeamColumns(true).plays;
+    const std::vector<int> defPlays = weeklyTeamColumns(false).plays;
+    const int teams = std::min<int>(NumTeams, int(League.Teams.size()));
+    for (int t = 0; t < teams; ++t) {
+        const TeamRecord& team = League.Teams[size_t(t)];
+        // Only the slots in use: slots past the count may still hold players
+        // of a longer roster read earlier.
+        const int inUse = t < int(PlayerCount.size()) ? std::clamp<int>(PlayerCount[size_t(t)], 0, kRosterSlots) : 0;
+        for (int s = 0; s < inUse; ++s) {
+            const RosterSlot& slot = team.Players[size_t(s)];
+            const int recNo = slot.RecNo[w];
+            if (recNo <= 0 || recNo > int(records.size())) continue;
+            const int16_t status = slot.Status[w];
+            if (status != Inactive && status != Active) continue;
+            PlayerRecord rec = records[size_t(recNo - 1)];
+            rec.Position = slot.Position;
+            const QString pos = rec.Position.trimmed();
+            if (positionCodeAmong(pos, League.OffPositions))
+                r.offRows.push_back(weeklyListRow(rec, team.TeamName, status, offPlays));
+            if (positionCodeAmong(pos, League.DefPositions))
+                r.defRows.push_back(weeklyListRow(rec, team.TeamName, status, defPlays));
+        }
+    }
+    return r;
+}

@@ -1,0 +1,75 @@
+#include "reports/frmTeamHistoryReport.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "core/Model.h"
+#include "core/gui/WindowHelpers.h"
+#include "reports/StatisticsReports.h"
+#include "reports/gui/ReportControls.h"
+#include "reports/gui/ReportList.h"
+
+namespace {
+const double kListTop = 600, kListLeft = 120, kMargin = 120;
+
+ReportList* sideList(QWidget* parent, const char* name, double top) {
+    auto* l = new ReportList(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    placeTwips(l, kListLeft, top, 6735, 1215);
+    l->addColumn(QStringLiteral("Period"), 1200);
+    l->addColumn(QStringLiteral("FP"), 450, ReportList::Align::Center);
+    return l;
+}
+}  // namespace
+
+frmTeamHistoryReport::frmTeamHistoryReport(QWidget* parent)
+    : ReportWindow(QStringLiteral("frmTeamHistoryReport"), QStringLiteral("Team Statistics Report"), 8250, 5205,
+                   parent) {
+    Label1 = reportLabel(this, "Label1", QStringLiteral("Select Team:"), 120, 120, 1815, 255);
+    cboTeam = reportSelector(this, "cboTeam", 1200, 120, 2175);
+    ListView1 = sideList(this, "ListView1", kListTop);
+    ListView2 = sideList(this, "ListView2", 1920);
+    // These lists have no sort: a header click does nothing.
+}
+
+void frmTeamHistoryReport::Form_Load() {
+    SizeChildWindow(this, 0.98);
+    {
+        const QSignalBlocker block(cboTeam);
+        for (int t = 0; t < NumTeams && t < int(League.Teams.size()); ++t)
+            cboTeam->addItem(League.Teams[size_t(t)].TeamName);
+        cboTeam->setCurrentIndex(-1);
+    }
+    const StatisticsColumns off = statisticsColumns(true), def = statisticsColumns(false);
+    // The unit columns of both lists first, then the play columns.
+    ListView1->addColumn(off.captions[0], 450, ReportList::Align::Center);
+    ListView2->addColumn(def.captions[0], 450, ReportList::Align::Center);
+    ListView1->addColumn(off.captions[1], 450, ReportList::Align::Center);
+    ListView2->addColumn(def.captions[1], 450, ReportList::Align::Center);
+    for (int i = 2; i < off.captions.size(); ++i) ListView1->addColumn(off.captions[i], 450, ReportList::Align::Center);
+    for (int i = 2; i < def.captions.size(); ++i) ListView2->addColumn(def.captions[i], 450, ReportList::Align::Center);
+
+    connect(cboTeam, &QComboBox::currentIndexChanged, this, [this] { cboTeam_Click(); });
+    if (cboTeam->count() > 0) cboTeam->setCurrentIndex(0);
+    ApplyReportStyle(this, kStyleSlot, {ListView1, ListView2}, 2);
+}
+
+void frmTeamHistoryReport::cboTeam_Click() {
+    ListView1->clearRows();
+    ListView2->clearRows();
+    const int t = cboTeam->currentIndex();
+    if (t < 0) return;
+    const StatisticsRows rows = LoadTeamStatistics(t);
+    ListView1->addRows(rows.offRows);
+    ListView2->addRows(rows.defRows);
+}
+
+void frmTeamHistoryReport::Form_Resize() {
+    LayoutTwoLists(this, ListView1, ListView2, kMargin, kListTop, kListLeft);
+}
+
+void frmTeamHistoryReport::Form_Unload() { StoreReportStyle(this, kStyleSlot); }
+
+void OpenTeamHistoryReport() {
+    OpenReportWindow(QStringLiteral("frmTeamHistoryReport"), [] { return new frmTeamHistoryReport; });
+}

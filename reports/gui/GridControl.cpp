@@ -1,0 +1,114 @@
+#include "reports/gui/GridControl.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "core/gui/WindowHelpers.h"
+
+GridControl::GridControl(int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent)
+    : QTableWidget(rows, columns, parent), fixedRows_(fixedRows), fixedColumns_(fixedColumns) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    // The designed grids hold their columns' texts in an 8-point face.
+    QFont f = font();
+    f.setPointSizeF(8);
+    setFont(f);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->setDefaultSectionSize(twipsToPixelsY(255));
+    verticalHeader()->setMinimumSectionSize(1);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) setCellText(r, c, QString());
+    if (fixedColumns_ > 0) {
+        // The fixed column: a second view over the same cells that shows
+        // only the first column and stands over the grid's left edge.
+        frozen_ = new QTableView(this);
+        frozen_->setObjectName(QStringLiteral("fixedColumn"));
+        frozen_->setModel(model());
+        frozen_->setFocusPolicy(Qt::NoFocus);
+        frozen_->horizontalHeader()->hide();
+        frozen_->verticalHeader()->hide();
+        frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+        frozen_->verticalHeader()->setMinimumSectionSize(1);
+        frozen_->setSelectionModel(selectionModel());
+        frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_->setFrameShape(QFrame::NoFrame);
+        frozen_->setStyleSheet(QStringLiteral("QTableView { border-right: 1px solid palette(dark); }"));
+        viewport()->stackUnder(frozen_);
+        connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateFixedColumn(); });
+        updateFixedColumn();
+        frozen_->show();
+    }
+}
+
+void GridControl::setCellText(int row, int column, const QString& text) {
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return;
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        // Fixed cells in the button face, a shade darker than the window.
+        if (row < fixedRows_ || column < fixedColumns_) cell->setBackground(palette().color(QPalette::Button).darker(112));
+        setItem(row, column, cell);
+    }
+    cell->setText(text);
+}
+
+QString GridControl::cellText(int row, int column) const {
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void GridControl::clearFrom(int from) {
+    for (int r = std::max(from, 0); r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) setCellText(r, c, QString());
+}
+
+void GridControl::setRows(const std::vector<QStringList>& rows) {
+    if (int(rows.size()) > rowCount()) {
+        const int old = rowCount();
+        setRowCount(int(rows.size()));
+        for (int r = old; r < rowCount(); ++r)
+            for (int c = 0; c < columnCount(); ++c) setCellText(r, c, QString());
+    }
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            setCellText(r, c, r < int(rows.size()) ? rows[size_t(r)].value(c) : QString());
+    updateFixedColumn();
+}
+
+double GridControl::columnWidthTwips(int column) const { return pixelsToTwipsX(columnWidth(column)); }
+
+void GridControl::setColumnWidthTwips(int column, double twips) {
+    if (twips < 0) return;
+    setColumnWidth(column, twipsToPixelsX(twips));
+}
+
+void GridControl::setDefaultColumnWidthTwips(double twips) {
+    for (int c = 0; c < columnCount(); ++c) setColumnWidthTwips(c, twips);
+}
+
+void GridControl::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    updateFixedColumn();
+}
+
+void GridControl::updateFixedColumn() {
+    if (!frozen_) return;
+    for (int c = 0; c < columnCount(); ++c) frozen_->setColumnHidden(c, c >= fixedColumns_);
+    int w = 0;
+    for (int c = 0; c < fixedColumns_ && c < columnCount(); ++c) {
+        frozen_->setColumnWidth(c, columnWidth(c));
+        w += columnWidth(c);
+    }
+    frozen_->setGeometry(frameWidth(), frameWidth(), w, viewport()->height());
+}

@@ -1,0 +1,113 @@
+#include "reports/gui/PrintTarget.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+const double kEpsilon = 1e-6;
+}
+
+PrintTarget::PrintTarget(QPrinter& printer) : printer_(printer) {}
+
+PrintTarget::~PrintTarget() { endDocument(); }
+
+bool PrintTarget::begin() {
+    if (failed_) return false;
+    if (painter_) return true;
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(&printer_)) {
+        failed_ = true;
+        painter_.reset();
+        return false;
+    }
+    painter_->setFont(font_);
+    painter_->setPen(Qt::black);
+    return true;
+}
+
+double PrintTarget::lineHeight() const { return QFontMetricsF(font_, &printer_).lineSpacing(); }
+
+double PrintTarget::averageCharWidth() const {
+    const double w = QFontMetricsF(font_, &printer_).averageCharWidth();
+    return w > 0 ? w : 1;
+}
+
+void PrintTarget::newLineIfPastBottom() {
+    // The surface goes on on a new page when a line would not fit.
+    if (y_ > 0 && y_ + lineHeight() > printer_.height()) {
+        if (!printer_.newPage()) failed_ = true;
+        y_ = 0;
+    }
+}
+
+void PrintTarget::write(const QString& text) {
+    if (!begin()) return;
+    newLineIfPastBottom();
+    if (failed_) return;
+    painter_->setFont(font_);
+    const QFontMetricsF m(font_, &printer_);
+    painter_->drawText(QPointF(x_, y_ + m.ascent()), text);
+    x_ += m.horizontalAdvance(text);
+}
+
+void PrintTarget::endLine() {
+    if (!begin()) return;
+    y_ += lineHeight();
+    x_ = 0;
+}
+
+int PrintTarget::column() const { return int(std::floor(x_ / averageCharWidth() + kEpsilon)) + 1; }
+
+void PrintTarget::moveToColumn(int n) {
+    if (n < 1) n = 1;
+    const double target = (n - 1) * averageCharWidth();
+    if (std::fabs(x_ - target) < kEpsilon) return;
+    if (x_ > target) endLine();
+    x_ = target;
+}
+
+void PrintTarget::PrintListView(const ReportTable& list, int rows) {
+    if (!begin()) return;
+    const std::vector<int> starts = columnStarts(list.widths, printer_.width());
+    const int n = int(list.headers.size());
+    for (int c = 0; c < n; ++c) {
+        write(list.headers.at(c));
+        x_ = c < int(starts.size()) ? starts[size_t(c)] : 0;
+    }
+    endLine();
+    const int r = rowsToWrite(rows, int(list.rows.size()));
+    for (int i = 0; i < r; ++i) {
+        const QStringList& row = list.rows[size_t(i)];
+        x_ = 0;
+        write(row.value(0));
+        for (int c = 1; c < n; ++c) {
+            x_ = c - 1 < int(starts.size()) ? starts[size_t(c - 1)] : 0;
+            write(row.value(c));
+        }
+        endLine();
+    }
+}
+
+void PrintTarget::setFontName(const QString& name) {
+    if (!name.isEmpty()) font_.setFamily(name);
+}
+
+void PrintTarget::setFontSize(double points) {
+    if (points > 0) font_.setPointSizeF(points);
+}
+
+void PrintTarget::setBold(bool on) { font_.setBold(on); }
+
+bool PrintTarget::endDocument() {
+    // Nothing begun: nothing goes to the printer.
+    if (!painter_) return !failed_;
+    const bool done = painter_->end();
+    painter_.reset();
+    failed_ = failed_ || !done;
+    // A later output begins a document of its own.
+    x_ = y_ = 0;
+    return done;
+}

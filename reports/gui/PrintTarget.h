@@ -1,0 +1,54 @@
+#pragma once
+// The printer as a text target: text flows down the page line by line in
+// the current font, a new page begins when a line would run past the
+// bottom, and a column is the average character width of the current font.
+// The document begins with the first output and ends with endDocument().
+#include <memory>
+
+#include <QFont>
+#include <QString>
+
+#include "reports/ReportText.h"
+
+class QPainter;
+class QPrinter;
+
+class PrintTarget : public TextTarget {
+public:
+    explicit PrintTarget(QPrinter& printer);
+    ~PrintTarget() override;   // ends the document when it is still open
+
+    void write(const QString& text) override;
+    void endLine() override;
+    int column() const override;
+    void moveToColumn(int n) override;
+    // The header line and `rows` rows, the columns spread over the
+    // printable width by their share of the list's width; no empty line.
+    void writeList(const ReportTable& list, int rows) override { PrintListView(list, rows); }
+    void PrintListView(const ReportTable& list, int rows);
+
+    // The current font; the next text is printed in it.
+    QFont font() const { return font_; }
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void setBold(bool on);
+
+    // Hands the document to the printer (nothing when nothing was begun);
+    // false when the printer failed.
+    bool endDocument();
+    // Whether the printer could take the document (false once it failed).
+    bool ok() const { return !failed_; }
+
+private:
+    bool begin();
+    double lineHeight() const;
+    double averageCharWidth() const;
+    void newLineIfPastBottom();
+
+    QPrinter& printer_;
+    std::unique_ptr<QPainter> painter_;
+    QFont font_;
+    double x_ = 0;   // print position in device units, 0 at the left edge
+    double y_ = 0;   // top of the current line
+    bool failed_ = false;
+};
