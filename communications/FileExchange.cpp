@@ -40,6 +40,13 @@ void reportSameFile(const QString& source, const QString& target, const QString&
                 title, Icon::Exclamation, Buttons::Ok);
 }
 
+// A file that a copy would replace, hidden ones included: none is replaced
+// without the question.
+bool fileStandsAt(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
 // Canonical form of an existing folder, or empty text.
 QString canonicalFolder(const QString& path) {
     if (path.isEmpty()) return QString();
@@ -112,7 +119,7 @@ void LoadReceivedFiles(const QStringList& entries) {
             reportSameFile(source, target, kLoadError);
             continue;
         }
-        if (FileExists(target)) {
+        if (fileStandsAt(target)) {
             const Answer a = showMessage(target + QStringLiteral(" already exists.") + kCrLf +
                                              QStringLiteral("Do you want to overwrite?"),
                                          kLoadMessage, Icon::Question, Buttons::OkCancel);
@@ -174,7 +181,7 @@ void AddFileToSend(const QString& folder, const QString& name) {
         reportSameFile(source, target, kSendMessage);
         return;
     }
-    if (FileExists(target)) {
+    if (fileStandsAt(target)) {
         const Answer a = showMessage(target + QStringLiteral(" already exists.  Do you want to overwrite?"),
                                      kSendMessage, Icon::Question, Buttons::OkCancel);
         if (a != Answer::Ok) return;

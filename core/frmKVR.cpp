@@ -29,6 +29,8 @@
 #include "configuration/frmDataFormat.h"
 #include "configuration/frmScoring.h"
 #include "configuration/frmSetup.h"
+#include "communications/frmReceiveFiles.h"
+#include "communications/frmSendFiles.h"
 #include "core/Model.h"
 #include "core/Screen.h"
 #include "communications/frmComm.h"
@@ -587,8 +589,14 @@ void frmKVR::arrangeChildIcons() {
 void frmKVR::mnuLaunch_Click() { launchProgram(CommPath, QStringLiteral("Communications Error")); }
 void frmKVR::mnuEmail_Click() { launchProgram(EmailPath, QStringLiteral("Communications Error")); }
 void frmKVR::mnuZip_Click() { launchProgram(ZipPath, QStringLiteral("Communications Error")); }
-void frmKVR::mnuReceiveFiles_Click() {} // ShowFormCentered(new frmReceiveFiles, 1)
-void frmKVR::mnuSendFiles_Click() {}    // ShowFormCentered(new frmSendFiles, 1)
+void frmKVR::mnuReceiveFiles_Click() {
+    frmReceiveFiles dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
+void frmKVR::mnuSendFiles_Click() {
+    frmSendFiles dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 void frmKVR::mnuCommSetup_Click() {
     frmComm dialog(this);
     ShowFormCentered(&dialog, 1);

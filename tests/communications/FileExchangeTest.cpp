@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -182,6 +186,25 @@ TEST(FileExchange, ReplacingAsksFirst) {
     }
 }
 
+// A hidden file is a file all the same: it is not replaced unasked.
+TEST(FileExchange, AHiddenFileThereIsAskedAboutToo) {
+    TempAppDir app;
+    FakeScreen fake;
+    startLeague("Sample", "Sample League", 3, 2);
+    seedInbox(app, {".sample roster"});
+    app.write("Leagues/Rosters/.Sample Roster", "old");
+    app.write("Send Files/.notes", "old notes");
+    app.write("Reports/.notes", "new notes");
+    fake.answers = {Answer::Cancel, Answer::Cancel};
+    LoadReceivedFiles({".sample roster"});
+    AddFileToSend(app.file("Reports"), ".notes");
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[0].title, "File Load Message");
+    EXPECT_EQ(fake.messages[1].title, "File Send Message");
+    EXPECT_EQ(app.read("Leagues/Rosters/.Sample Roster"), "old");
+    EXPECT_EQ(app.read("Send Files/.notes"), "old notes");
+}
+
 TEST(FileExchange, TheSameFileTwiceAsksAboutTheCopyJustMade) {
     TempAppDir app;
     FakeScreen fake;
@@ -254,6 +277,39 @@ TEST(FileExchange, AFailedCopyLosesNothingAndTheRestGoOn) {
     EXPECT_EQ(filesIn(app, "Leagues/History Files"), QStringList{"Sample History"});
     EXPECT_EQ(filesIn(app, "Leagues/Player Files"), QStringList{"sample week 2"});
     EXPECT_EQ(app.read("Leagues/Player Files/sample week 2"), bytesOf("sample week 2"));
+}
+
+// A disk that fills up in the middle of the copy, made with a file size
+// limit, which binds the administrator too: the half-written copy is thrown
+// away and the old file stays.
+TEST(FileExchange, ACopyCutOffPartWayKeepsTheOldFile) {
+    TempAppDir app;
+    FakeScreen fake;
+    startLeague("Sample", "Sample League", 3, 2);
+    QDir().mkpath(app.file("Inbox"));
+    const QByteArray big(256 * 1024, 'x');
+    app.write("Inbox/Sample History", big);
+    app.write("Inbox/sample week 1", bytesOf("sample week 1"));
+    app.write("Leagues/History Files/Sample History", "old history");
+    DownloadDirectory = app.file("Inbox");
+
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);   // the write fails instead of ending the process
+    rlimit small = before;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    LoadReceivedFiles({"Sample History", "sample week 1"});
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[0].title, "File Load Message");
+    EXPECT_EQ(fake.messages[1].title, "File Load Error");
+    EXPECT_TRUE(fake.messages[1].text.startsWith("Could not copy " + app.file("Inbox/Sample History")));
+    EXPECT_EQ(app.read("Leagues/History Files/Sample History"), "old history");
+    EXPECT_EQ(filesIn(app, "Leagues/History Files"), QStringList{"Sample History"}) << "no half copy left";
+    EXPECT_EQ(app.read("Leagues/Player Files/sample week 1"), bytesOf("sample week 1"));
 }
 
 TEST(FileExchange, AReadOnlyTargetFolderKeepsTheOldFile) {
