@@ -193,6 +193,7 @@ TEST(SetupForm, SaveWritesWhatTheLoaderReads) {
     FakeScreen fake;
     SetupForm f = smallForm();
     f.teams[0].first = " Alpha ";
+    f.teams[3] = {"After the gap", "X"};   // row 3 is blank: the list ends before it
     f.numWeeks = "";
     f.numIR = "2.5";
     f.offense[0] = {"Quarterback", "QB", "3.5"};
