@@ -83,6 +83,8 @@ frmKVR::frmKVR(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Tallyforge"));
     setWindowIcon(programIcon());
     setProperty("Tag", QStringLiteral("MDI"));
+    // no right-click menu that would hide the toolbar
+    setContextMenuPolicy(Qt::NoContextMenu);
 
     MDIArea = new QMdiArea(this);
     MDIArea->setObjectName(QStringLiteral("MDIArea"));
