@@ -95,8 +95,10 @@ TEST(StartUp, FirstStartInAnEmptyDirectory) {
     EXPECT_EQ(placed.left, 5);
     EXPECT_NEAR(placed.width, screenPx.width() * 1440.0 / w->QWidget::screen()->logicalDotsPerInchX() - 10, 1e-6);
     EXPECT_NEAR(placed.height, screenPx.height() * 1440.0 / w->QWidget::screen()->logicalDotsPerInchY() - 10, 1e-6);
-    EXPECT_EQ(w->width(), twipsToPixelsX(placed.width));
-    EXPECT_EQ(w->pos(), QPoint(twipsToPixelsX(5), twipsToPixelsY(5)));
+    // the placement is the outer frame's, title bar and borders included
+    EXPECT_EQ(w->frameGeometry().width(), twipsToPixelsX(placed.width));
+    EXPECT_EQ(w->frameGeometry().height(), twipsToPixelsY(placed.height));
+    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(twipsToPixelsX(5), twipsToPixelsY(5)));
 }
 
 TEST(StartUp, SecondStartCreatesNothingAgain) {
@@ -176,7 +178,7 @@ TEST(StartUp, RestoreSettingsPutsTheWindowBack) {
     StartIn run(app.path());
     frmKVR* w = run.window;
     const QRect stored(twipsToPixelsX(900), twipsToPixelsY(600), twipsToPixelsX(6000), twipsToPixelsY(4500));
-    EXPECT_EQ(QRect(w->pos(), w->size()), stored);
+    EXPECT_EQ(w->frameGeometry(), stored);
     EXPECT_EQ(w->MDIArea->background().color(), QColor(0, 0, 255));
 
     w->move(stored.topLeft() + QPoint(37, 21));
@@ -184,7 +186,7 @@ TEST(StartUp, RestoreSettingsPutsTheWindowBack) {
     w->setBackColor(255);
     TextEditor = QStringLiteral("/changed");
     w->mnuRestoreSettings->trigger();
-    EXPECT_EQ(QRect(w->pos(), w->size()), stored);
+    EXPECT_EQ(w->frameGeometry(), stored);
     EXPECT_EQ(w->backColor(), 16711680);
     EXPECT_EQ(TextEditor, QStringLiteral("/usr/bin/vi"));
 }
