@@ -19,6 +19,8 @@
 #include "core/frmSplash.h"
 #include "core/gui/ProgramStart.h"
 #include "core/gui/WindowHelpers.h"
+#include "reports/gui/ReportList.h"
+#include "reports/gui/ReportWindow.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 #include "support/TempSettings.h"
@@ -53,6 +55,22 @@ QStringList tree(const QString& root) {
     out.sort();
     return out;
 }
+
+// A report window that keeps its style in a slot of its own.
+class StyledReport : public ReportWindow {
+public:
+    StyledReport(const QString& name, int slot) : ReportWindow(name, name, 6000, 4000), slot_(slot) {
+        list = new ReportList(this);
+        list->setObjectName("ListView1");
+        list->addColumn("Name", 1500);
+    }
+    void Form_Load() override { ApplyReportStyle(this, slot_, {list}, 1); }
+    void Form_Unload() override { StoreReportStyle(this, slot_); }
+    ReportList* list;
+
+private:
+    int slot_;
+};
 
 bool splashShowing() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -161,6 +179,29 @@ TEST(StartUp, ClosingSavesOnlyWithTheCheckMark) {
     EXPECT_EQ(s->childKeys().size(), 12);
     s->endGroup();
     EXPECT_EQ(s->value(QStringLiteral("Settings/Top")).toString(), QStringLiteral("5"));  // not moved: as stored
+}
+
+TEST(StartUp, ClosingStoresTheReportWindowsStylesBeforeTheSettingsAreSaved) {
+    TempAppDir app(false);
+    TempSettings store;
+    FakeScreen fake;
+    {
+        StartIn run(app.path());
+        auto* a = static_cast<StyledReport*>(
+            OpenReportWindow("frmStyledA", [] { return new StyledReport("frmStyledA", 4); }));
+        auto* b = static_cast<StyledReport*>(
+            OpenReportWindow("frmStyledB", [] { return new StyledReport("frmStyledB", 5); }));
+        ASSERT_TRUE(a && b);
+        a->list->setFont(QFont("Courier", 11));
+        b->list->setFont(QFont("Times", 13));
+        run.closeMain();
+        EXPECT_FALSE(run.window);
+    }
+    std::unique_ptr<QSettings> s(store.open());
+    EXPECT_EQ(s->value(QStringLiteral("Reports/ReportFontName4")).toString(), QStringLiteral("Courier"));
+    EXPECT_EQ(s->value(QStringLiteral("Reports/ReportFontSize4")).toString(), QStringLiteral("11"));
+    EXPECT_EQ(s->value(QStringLiteral("Reports/ReportFontName5")).toString(), QStringLiteral("Times"));
+    EXPECT_EQ(s->value(QStringLiteral("Reports/ReportFontSize5")).toString(), QStringLiteral("13"));
 }
 
 TEST(StartUp, RestoreSettingsPutsTheWindowBack) {
