@@ -247,6 +247,15 @@ bool InitializeHistory() {
                                      QStringLiteral("This will erase all league history records!"),
                                  appTitle(), Icon::Exclamation, Buttons::OkCancel);
     if (a != Answer::Ok) return false;
+    // A cut-off update is completed first: it would otherwise put its
+    // history back over the zeros at the next load.
+    QString failedPath, reason;
+    if (!completeJournal(updateJournalPath(), &failedPath, &reason)) {
+        showMessage(QStringLiteral("Tallyforge cannot write") + kCrLf + kCrLf + failedPath + kCrLf + kCrLf + reason +
+                        kCrLf + kCrLf + kNothingChanged,
+                    QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
+        return false;
+    }
     LeagueTextWriter out;
     for (int t = 0; t < NumTeams; ++t)
         for (int w = 0; w < League.NumWeeks; ++w)

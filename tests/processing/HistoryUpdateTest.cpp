@@ -623,6 +623,38 @@ TEST(HistoryUpdate, SecondMoveFailingSaysWhatIsOnDiskAndTheLoadCompletesIt) {
     EXPECT_FALSE(QFileInfo::exists(journalPath(league)));
 }
 
+TEST(HistoryUpdate, InitializeAndRosterSaveCompleteACutOffUpdateFirst) {
+    // Otherwise the journal would put the cut-off update's files back over
+    // what they wrote when the league is next loaded.
+    for (const bool initialize : {true, false}) {
+        const char* what = initialize ? "Initialize" : "roster save";
+        UpdateLeague league;
+        league.writeWeek(kW, weekTwoRecords());
+        league.writeRoster(mainRoster());
+        league.writeHistory(mainHistory());
+        ASSERT_TRUE(updateKilledAt(JournalStep::FileMoved, 0).killedBy(SIGKILL)) << what;
+        ASSERT_TRUE(QFileInfo::exists(journalPath(league))) << what;
+        QByteArray written;
+        if (initialize) {
+            league.fake.answers.push_back(Answer::Ok);
+            ASSERT_TRUE(InitializeHistory()) << what;
+            written = league.history();
+        } else {
+            PlayerCount[0] = 1;
+            League.Teams[0].Players[0] = slot("Saved", 3, "QB", 1);
+            PlayerCount[1] = 0;
+            ASSERT_TRUE(SaveRosterFile()) << what;
+            written = league.roster();
+        }
+        EXPECT_FALSE(QFileInfo::exists(journalPath(league))) << what;
+        ASSERT_TRUE(completeJournal(journalPath(league))) << what;
+        EXPECT_EQ(initialize ? league.history() : league.roster(), written) << what;
+        EXPECT_EQ(initialize ? league.history().count("0\r\n") : league.readRoster()[0].count,
+                  initialize ? 2 * 3 * 42 : 1)
+            << what;
+    }
+}
+
 TEST(HistoryUpdate, PercentText) {
     EXPECT_EQ(progressPercentText(0, 10), "0%");
     EXPECT_EQ(progressPercentText(1, 8), "12%");    // 12.5: halves go to even
