@@ -220,9 +220,10 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
 
     // Both files are replaced together: after a failure, or a crash at any
     // moment, both hold their old contents or both their new.
-    const ReplaceResult written = replaceFilesTogether(
-        updateJournalPath(), {{rosterPath, formatRosterFile(*roster, weeks)}, {historyPath, formatHistoryFile(*history, weeks)}},
-        g_stopPoint);
+    const ReplaceResult written =
+        replaceFilesTogether(updateJournalPath(),
+                             {{rosterPath, formatRosterFile(*roster, weeks)}, {historyPath, formatHistoryFile(*history, weeks)}},
+                             g_stopPoint);
     if (!written.ok) {
         unwritable(written.failedPath, written.why, outcomeText(written));
         return failed();
