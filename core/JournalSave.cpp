@@ -104,10 +104,9 @@ ReplaceResult replaceFilesTogether(const QString& journalPath, const std::vector
     const auto stopAt = [&stop](JournalStep step, int index) {
         if (stop) stop(step, index);
     };
-    if (!completeJournal(journalPath, &r.failedPath, &r.why)) {
-        r.pending = true;
-        return r;
-    }
+    // the earlier replacement's journal stays for its own completion; this
+    // one has written nothing
+    if (!completeJournal(journalPath, &r.failedPath, &r.why)) return r;
 
     const QDir journalFolder = QFileInfo(journalPath).dir();
     std::vector<Entry> entries;

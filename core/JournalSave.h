@@ -36,9 +36,10 @@ struct ReplaceResult {
     QString why;
 };
 
-// Writes `files` together, the journal at `journalPath` (a folder whose
-// sub-folders, or itself, hold the files). A journal already there is
-// completed first; when that fails nothing is written.
+// Writes `files` together, the journal at `journalPath` (in the folder that
+// holds the files, or the folder right above theirs). A journal already
+// there is completed first; when that fails nothing is written and the
+// result names the file that could not be moved.
 ReplaceResult replaceFilesTogether(const QString& journalPath, const std::vector<NewFile>& files,
                                    const JournalStopPoint& stop = {});
 

@@ -334,7 +334,12 @@ bool SaveRosterFile() {
         teams[t].count = PlayerCount[t];
         teams[t].players = League.Teams[t].Players;
     }
-    QString error;
+    QString error, failedPath;
+    // a cut-off history update would otherwise put its roster back over this one
+    if (!completeJournal(updateJournalPath(), &failedPath, &error)) {
+        fileError(QStringLiteral("Cannot write the Roster File"), failedPath, error);
+        return false;
+    }
     if (!saveWholeFile(path, formatRosterFile(teams, League.NumWeeks), &error)) {
         fileError(QStringLiteral("Cannot write the Roster File"), path, error);
         return false;

@@ -137,6 +137,8 @@ frmKVR::frmKVR(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Tallyforge"));
     setWindowIcon(programIcon());
     setProperty("Tag", QStringLiteral("MDI"));
+    // no right-click menu that would hide the toolbar
+    setContextMenuPolicy(Qt::NoContextMenu);
 
     MDIArea = new QMdiArea(this);
     MDIArea->setObjectName(QStringLiteral("MDIArea"));
@@ -388,21 +390,49 @@ QSizeF frmKVR::screenSizeTwips() const {
     return {pixelsToTwipsX(s->geometry().width()), pixelsToTwipsY(s->geometry().height())};
 }
 
+// Top, Left, Width and Height are the window's outer frame, title bar and
+// borders included, so that a window the size of the screen fits it.
 void frmKVR::applySettings(const MainWindowSettings& s) {
     setBackColor(s.color);
     if (isMaximized() || isMinimized()) showNormal();
-    move(twipsToPixelsX(s.left), twipsToPixelsY(s.top));
-    resize(std::max(1, twipsToPixelsX(s.width)), std::max(1, twipsToPixelsY(s.height)));
+    wantedFrame_ = QRect(twipsToPixelsX(s.left), twipsToPixelsY(s.top), std::max(1, twipsToPixelsX(s.width)),
+                         std::max(1, twipsToPixelsY(s.height)));
     applied_ = s;
-    appliedRect_ = QRect(pos(), size());
+    placeFrame();
+    // Before the window manager has framed the window its frame is not
+    // known: the window is placed again once it is.
+    framePending_ = frameExtra().isNull();
+}
+
+QSize frmKVR::frameExtra() const { return frameGeometry().size() - geometry().size(); }
+
+void frmKVR::placeFrame() {
+    const QSize extra = frameExtra();
+    move(wantedFrame_.topLeft());
+    resize(std::max(1, wantedFrame_.width() - extra.width()), std::max(1, wantedFrame_.height() - extra.height()));
+}
+
+bool frmKVR::event(QEvent* e) {
+    const bool handled = QMainWindow::event(e);
+    if (framePending_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) &&
+        !frameExtra().isNull()) {
+        framePending_ = false;
+        placeFrame();
+    }
+    return handled;
 }
 
 MainWindowSettings frmKVR::currentSettings() const {
-    // a minimised or maximised window keeps its normal place
-    const QRect r = (isMaximized() || isMinimized()) ? normalGeometry() : QRect(pos(), size());
+    // the outer frame; a minimised or maximised window keeps its normal place
+    QRect r = frameGeometry();
+    if (isMaximized() || isMinimized()) {
+        const QRect normal = normalGeometry();
+        const QPoint offset = geometry().topLeft() - frameGeometry().topLeft();
+        r = QRect(normal.topLeft() - offset, normal.size() + frameExtra());
+    }
     MainWindowSettings s;
     s.color = backColor_;
-    if (r == appliedRect_) {
+    if (r == wantedFrame_) {
         s.top = applied_.top;
         s.left = applied_.left;
         s.width = applied_.width;

@@ -138,6 +138,7 @@ public slots:
     void Toolbar1_ButtonClick(const QString& tag);
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void MDIForm_Load();
     void MDIForm_Unload();
@@ -156,5 +157,8 @@ private:
     // the placement last applied, so that a window nobody moved saves the
     // stored twips unchanged rather than their pixel rounding
     MainWindowSettings applied_;
-    QRect appliedRect_;
+    QRect wantedFrame_;          // the outer frame the settings ask for, in pixels
+    bool framePending_ = false;  // placed before the window manager's frame was known
+    QSize frameExtra() const;    // what the frame adds to the window's size
+    void placeFrame();
 };

@@ -220,9 +220,10 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
 
     // Both files are replaced together: after a failure, or a crash at any
     // moment, both hold their old contents or both their new.
-    const ReplaceResult written = replaceFilesTogether(
-        updateJournalPath(), {{rosterPath, formatRosterFile(*roster, weeks)}, {historyPath, formatHistoryFile(*history, weeks)}},
-        g_stopPoint);
+    const ReplaceResult written =
+        replaceFilesTogether(updateJournalPath(),
+                             {{rosterPath, formatRosterFile(*roster, weeks)}, {historyPath, formatHistoryFile(*history, weeks)}},
+                             g_stopPoint);
     if (!written.ok) {
         unwritable(written.failedPath, written.why, outcomeText(written));
         return failed();
@@ -247,6 +248,15 @@ bool InitializeHistory() {
                                      QStringLiteral("This will erase all league history records!"),
                                  appTitle(), Icon::Exclamation, Buttons::OkCancel);
     if (a != Answer::Ok) return false;
+    // A cut-off update is completed first: it would otherwise put its
+    // history back over the zeros at the next load.
+    QString failedPath, reason;
+    if (!completeJournal(updateJournalPath(), &failedPath, &reason)) {
+        showMessage(QStringLiteral("Tallyforge cannot write") + kCrLf + kCrLf + failedPath + kCrLf + kCrLf + reason +
+                        kCrLf + kCrLf + kNothingChanged,
+                    QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
+        return false;
+    }
     LeagueTextWriter out;
     for (int t = 0; t < NumTeams; ++t)
         for (int w = 0; w < League.NumWeeks; ++w)

@@ -280,7 +280,9 @@ QByteArray buildHtmlReportFile(ReportSource& source, int16_t recordLimit, const 
     page.writeFixedLine(htmlEscaped(source.caption() + QStringLiteral(" - ") + leagueName) +
                         QStringLiteral("</FONT></H3>"));
     for (const char* line : {"<HR Color=\"#800000\" > ", "", "<PRE>"}) page.writeFixedLine(QString::fromLatin1(line));
-    WriteReportText(source, page, recordLimit, longDate);
+    // A report text that fails ends the page where it stopped: the closing
+    // lines would pass a broken page off as a whole one.
+    if (!WriteReportText(source, page, recordLimit, longDate)) return page.bytes();
     for (const char* line : {"</PRE>", "<HR Color=\"#800000\" > ", "<I>This report created by Tallyforge software.</I>",
                              "</BODY>", "</HTML>"})
         page.writeFixedLine(QString::fromLatin1(line));

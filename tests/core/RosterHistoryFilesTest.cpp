@@ -40,6 +40,15 @@ QByteArray historyFile(int teams, int weeks, float offPlay1Team0 = 0, float defU
     return out;
 }
 
+// Two teams, two weeks: the first team's count line and that many whole
+// slots, then the second team's count line alone.
+QByteArray rosterWithSlots(int count, const QByteArray& secondCount = "0") {
+    QByteArray out = QByteArray::number(count) + "\r\n";
+    for (int j = 0; j < count; ++j)
+        out += lines({"\"Player             \"", "7", "\"OF  \"", "\"HAR \"", "1", "1", "2", "0", "0", "0"});
+    return out + secondCount + "\r\n";
+}
+
 }  // namespace
 
 TEST(RosterFile, ParsesTheFormAndFormatsItBack) {
@@ -94,6 +103,26 @@ TEST(RosterFile, RefusesAFileOfOtherCounts) {
     }
     // trailing empty lines are no values
     EXPECT_TRUE(parseRosterFile(good + "\r\n", 2, 2).has_value());
+}
+
+TEST(RosterFile, ATeamHoldsAtMost101SlotsAndNoNegativeCount) {
+    // every slot of each file is there in full: only the count can refuse it
+    struct Case { const char* what; QByteArray bytes; bool ok; const char* named; } cases[] = {
+        {"101 slots", rosterWithSlots(101), true, ""},
+        {"102 slots", rosterWithSlots(102), false, "102"},
+        {"a negative count", rosterWithSlots(1, "-1"), false, "-1"},
+    };
+    for (const auto& c : cases) {
+        QString why;
+        const auto teams = parseRosterFile(c.bytes, 2, 2, &why);
+        EXPECT_EQ(teams.has_value(), c.ok) << c.what;
+        if (c.ok) {
+            ASSERT_TRUE(teams.has_value());
+            EXPECT_EQ((*teams)[0].count, 101) << c.what;
+        } else {
+            EXPECT_TRUE(why.contains(QString::fromLatin1(c.named))) << c.what << ": " << why.toStdString();
+        }
+    }
 }
 
 TEST(HistoryFile, TwoTeamsThreeWeeksIs252LinesAndSums) {

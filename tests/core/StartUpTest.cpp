@@ -19,6 +19,8 @@
 #include "core/frmSplash.h"
 #include "core/gui/ProgramStart.h"
 #include "core/gui/WindowHelpers.h"
+#include "reports/gui/ReportList.h"
+#include "reports/gui/ReportWindow.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 #include "support/TempSettings.h"
@@ -53,6 +55,22 @@ QStringList tree(const QString& root) {
     out.sort();
     return out;
 }
+
+// A report window that keeps its style in a slot of its own.
+class StyledReport : public ReportWindow {
+public:
+    StyledReport(const QString& name, int slot) : ReportWindow(name, name, 6000, 4000), slot_(slot) {
+        list = new ReportList(this);
+        list->setObjectName("ListView1");
+        list->addColumn("Name", 1500);
+    }
+    void Form_Load() override { ApplyReportStyle(this, slot_, {list}, 1); }
+    void Form_Unload() override { StoreReportStyle(this, slot_); }
+    ReportList* list;
+
+private:
+    int slot_;
+};
 
 bool splashShowing() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -95,8 +113,10 @@ TEST(StartUp, FirstStartInAnEmptyDirectory) {
     EXPECT_EQ(placed.left, 5);
     EXPECT_NEAR(placed.width, screenPx.width() * 1440.0 / w->QWidget::screen()->logicalDotsPerInchX() - 10, 1e-6);
     EXPECT_NEAR(placed.height, screenPx.height() * 1440.0 / w->QWidget::screen()->logicalDotsPerInchY() - 10, 1e-6);
-    EXPECT_EQ(w->width(), twipsToPixelsX(placed.width));
-    EXPECT_EQ(w->pos(), QPoint(twipsToPixelsX(5), twipsToPixelsY(5)));
+    // the placement is the outer frame's, title bar and borders included
+    EXPECT_EQ(w->frameGeometry().width(), twipsToPixelsX(placed.width));
+    EXPECT_EQ(w->frameGeometry().height(), twipsToPixelsY(placed.height));
+    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(twipsToPixelsX(5), twipsToPixelsY(5)));
 }
 
 TEST(StartUp, SecondStartCreatesNothingAgain) {
@@ -161,6 +181,29 @@ TEST(StartUp, ClosingSavesOnlyWithTheCheckMark) {
     EXPECT_EQ(s->value(QStringLiteral("Settings/Top")).toString(), QStringLiteral("5"));  // not moved: as stored
 }
 
+TEST(StartUp, ClosingStoresTheReportWindowsStylesBeforeTheSettingsAreSaved) {
+    TempAppDir app(false);
+    TempSettings store;
+    FakeScreen fake;
+    {
+        StartIn run(app.path());
+        auto* a = static_cast<StyledReport*>(
+            OpenReportWindow("frmStyledA", [] { return new StyledReport("frmStyledA", 4); }));
+        auto* b = static_cast<StyledReport*>(
+            OpenReportWindow("frmStyledB", [] { return new StyledReport("frmStyledB", 5); }));
+        ASSERT_TRUE(a && b);
+        a->list->setFont(QFont("Courier", 11));
+        b->list->setFont(QFont("Times", 13));
+        run.closeMain();
+        EXPECT_FALSE(run.window);
+    }
+    std::unique_ptr<QSettings> s(store.open());
+    EXPECT_EQ(s->value(QStringLiteral("Reports/ReportFontName4")).toString(), QStringLiteral("Courier"));
+    EXPECT_EQ(s->value(QStringLiteral("Reports/ReportFontSize4")).toString(), QStringLiteral("11"));
+    EXPECT_EQ(s->value(QStringLiteral("Reports/ReportFontName5")).toString(), QStringLiteral("Times"));
+    EXPECT_EQ(s->value(QStringLiteral("Reports/ReportFontSize5")).toString(), QStringLiteral("13"));
+}
+
 TEST(StartUp, RestoreSettingsPutsTheWindowBack) {
     TempAppDir app(false);
     TempSettings store;
@@ -176,7 +219,7 @@ TEST(StartUp, RestoreSettingsPutsTheWindowBack) {
     StartIn run(app.path());
     frmKVR* w = run.window;
     const QRect stored(twipsToPixelsX(900), twipsToPixelsY(600), twipsToPixelsX(6000), twipsToPixelsY(4500));
-    EXPECT_EQ(QRect(w->pos(), w->size()), stored);
+    EXPECT_EQ(w->frameGeometry(), stored);
     EXPECT_EQ(w->MDIArea->background().color(), QColor(0, 0, 255));
 
     w->move(stored.topLeft() + QPoint(37, 21));
@@ -184,7 +227,7 @@ TEST(StartUp, RestoreSettingsPutsTheWindowBack) {
     w->setBackColor(255);
     TextEditor = QStringLiteral("/changed");
     w->mnuRestoreSettings->trigger();
-    EXPECT_EQ(QRect(w->pos(), w->size()), stored);
+    EXPECT_EQ(w->frameGeometry(), stored);
     EXPECT_EQ(w->backColor(), 16711680);
     EXPECT_EQ(TextEditor, QStringLiteral("/usr/bin/vi"));
 }

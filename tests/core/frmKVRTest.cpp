@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -327,4 +329,29 @@ TEST(frmKVR, PrinterSetupCancelChangesNothing) {
     EXPECT_EQ(printer.printerName(), name);
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setCopyCount(1);
+}
+
+TEST(frmKVR, RightClickOnTheToolbarOrMenuBarOffersNoMenu) {
+    TempAppDir app;
+    frmKVR w;
+    w.resize(800, 600);
+    w.show();
+    ASSERT_TRUE(w.Toolbar1->isVisible());
+    const auto shownMenus = [] {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<QMenu*>(top) && top->isVisible()) ++n;
+        return n;
+    };
+    const int before = shownMenus();
+    for (QWidget* target : {static_cast<QWidget*>(w.Toolbar1), static_cast<QWidget*>(w.menuBar()),
+                            static_cast<QWidget*>(w.statusBar())}) {
+        const QPoint at(target->width() - 3, target->height() / 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &click);
+        QApplication::processEvents();
+        EXPECT_EQ(shownMenus(), before) << target->metaObject()->className();
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+    EXPECT_TRUE(w.Toolbar1->isVisible());
 }

@@ -67,12 +67,18 @@ TEST(ReportMenu, OpensOnceAtSevenTenthsAndDoubleClickWithoutSelectionDoesNothing
     MainWindowFixture window;
     QMdiArea* area = window.area;
     ShowReportMenu();
-    ShowReportMenu();
     ASSERT_EQ(area->subWindowList().size(), 1);
     QMdiSubWindow* sub = area->subWindowList().front();
     const QSize inner = area->viewport()->size();
-    EXPECT_EQ(sub->width(), qRound(0.7 * inner.width()));
-    EXPECT_EQ(sub->x(), qRound(0.15 * inner.width()));
+    const QRect centred(qRound(0.15 * inner.width()), qRound(0.15 * inner.height()), qRound(0.7 * inner.width()),
+                        qRound(0.7 * inner.height()));
+    EXPECT_EQ(sub->geometry(), centred);
+    // moved and sized by the user: the command puts the one menu back
+    sub->setGeometry(3, 4, 200, 150);
+    ShowReportMenu();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->subWindowList().front(), sub);
+    EXPECT_EQ(sub->geometry(), centred);
     auto* menu = qobject_cast<frmReportMenu*>(sub->widget());
     ASSERT_TRUE(menu);
     menu->ListView1_DblClick();

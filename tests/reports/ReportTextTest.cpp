@@ -271,6 +271,20 @@ TEST(ReportFiles, TextFileAndHtmlPageLines) {
     EXPECT_TRUE(QString::fromLatin1(buildHtmlReportFile(s, 0, "L", QString())).contains("<PRE>\r\n</PRE>\r\n"));
 }
 
+TEST(ReportFiles, AFailedReportTextEndsThePageWithoutItsClosingLines) {
+    FakeSource s;
+    s.cap = kWeeklyTeamCaption;
+    s.l1 = oneRowList("Off", "o1");
+    s.texts = {{"cboTeam", "Eagles"}, {"cboWeek", "Week 2"}};   // the score boxes are missing
+    const QString html = QString::fromLatin1(buildHtmlReportFile(s, 0, "L", QString()));
+    EXPECT_TRUE(html.endsWith("<PRE>\r\nTeam:   Eagles     Week:   Week 2\r\n")) << html.toStdString();
+    EXPECT_FALSE(html.contains("</PRE>"));
+    EXPECT_FALSE(html.contains("</HTML>"));
+    // with the box there the page is whole
+    for (const char* box : {"txtScore(0)", "txtScore(1)", "txtScore(2)"}) s.texts[box] = "1";
+    EXPECT_TRUE(QString::fromLatin1(buildHtmlReportFile(s, 0, "L", QString())).endsWith("</BODY>\r\n</HTML>\r\n"));
+}
+
 TEST(ReportFileCommands, WritesTheChosenFileFromSendFiles) {
     TempAppDir app;
     League.LeagueName = "Sample League";

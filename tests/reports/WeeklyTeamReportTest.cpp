@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 
 #include "core/AtomicSave.h"
@@ -14,7 +15,9 @@
 #include "reports/frmWeeklyTeamReport.h"
 #include "reports/gui/ReportList.h"
 #include "reports/gui/ReportOutputs.h"
+#include "reports/gui/ReportWindow.h"
 #include "support/FakeScreen.h"
+#include "support/MainWindowFixture.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
 
@@ -237,5 +240,51 @@ TEST(WeeklyTeamReportWindow, SelectorsAndScoreBoxesAreWhite) {
         if (qobject_cast<QComboBox*>(box)) {
             EXPECT_EQ(box->palette().color(QPalette::Button), QColor(Qt::white)) << name;
         }
+    }
+}
+
+TEST(WeeklyTeamReportWindow, SecondListSortsOnItsHeaderClickAndCloseStoresSlotTwo) {
+    SmallLeague league;
+    std::vector<RosterTeam> roster(1);
+    roster[0].count = PlayerCount[0];
+    roster[0].players = League.Teams[0].Players;
+    ASSERT_TRUE(saveWholeFile(rosterFilePath(), formatRosterFile(roster, League.NumWeeks)));
+    ASSERT_TRUE(saveWholeFile(historyFilePath(), formatHistoryFile(std::vector<TeamHistory>(1), League.NumWeeks)));
+    for (int slot : {1, 2, 3}) {
+        ReportFontName[slot] = "Arial";
+        ReportFontSize[slot] = "8.25";
+        ReportColWidth[slot] = "500";
+    }
+    FakeScreen fake;
+    MainWindowFixture fx;
+    auto* w = OpenReportWindow("frmWeeklyTeamReport", [] { return new frmWeeklyTeamReport; });
+    ASSERT_TRUE(w);
+    auto* list2 = w->findChild<ReportList*>("ListView2");
+    ASSERT_TRUE(list2);
+    const auto names = [list2] {
+        QStringList out;
+        for (int r = 0; r < list2->rowCount(); ++r) out << list2->cellText(r, 1).trimmed();
+        return out;
+    };
+    ASSERT_EQ(names(), (QStringList{"Bob", "Cal"}));   // roster order
+    // the header's own click signal, as a mouse click sends it: the status
+    // column (7) sorts descending, Cal (active) before Bob (inactive)
+    emit list2->header()->sectionClicked(6);
+    EXPECT_EQ(names(), (QStringList{"Cal", "Bob"}));
+    emit list2->header()->sectionClicked(0);            // names ascending
+    EXPECT_EQ(names(), (QStringList{"Bob", "Cal"}));
+
+    w->findChild<ReportList*>("ListView1")->setFont(QFont("Courier", 11));
+    fx.items[8]->setChecked(true);   // "650"
+    w->parentWidget()->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FindOpenReportWindow("frmWeeklyTeamReport"), nullptr);
+    EXPECT_EQ(ReportFontName[2].toString(), "Courier");
+    EXPECT_EQ(slotNumber(ReportFontSize[2]), 11);
+    EXPECT_EQ(slotNumber(ReportColWidth[2]), 650);
+    for (int other : {1, 3}) {
+        EXPECT_EQ(ReportFontName[other].toString(), "Arial") << other;
+        EXPECT_EQ(ReportColWidth[other].toString(), "500") << other;
     }
 }
