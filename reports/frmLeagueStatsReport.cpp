@@ -27,6 +27,7 @@ frmLeagueStatsReport::frmLeagueStatsReport(QWidget* parent)
                    parent) {
     Label1 = reportLabel(this, "Label1", "Select Period:", 120, 120, 1812, 252);
     cboWeek = reportSelector(this, "cboWeek", 1200, 120, 2172, 288);
+    fitLabelBefore(Label1, cboWeek);
     ListView1 = sideList(this, "ListView1", kListTop);
     ListView2 = sideList(this, "ListView2", 1920);
     connect(ListView1, &ReportList::columnClicked, this, &frmLeagueStatsReport::ListView1_ColumnClick);

@@ -27,6 +27,7 @@ frmTeamHistoryReport::frmTeamHistoryReport(QWidget* parent)
                    parent) {
     Label1 = reportLabel(this, "Label1", "Select Team:", 120, 120, 1815, 255);
     cboTeam = reportSelector(this, "cboTeam", 1200, 120, 2175);
+    fitLabelBefore(Label1, cboTeam);
     ListView1 = sideList(this, "ListView1", kListTop);
     ListView2 = sideList(this, "ListView2", 1920);
     // These lists have no sort: a header click does nothing.

@@ -1,6 +1,7 @@
 #include "reports/gui/ReportControls.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "core/gui/WindowHelpers.h"
@@ -43,6 +44,21 @@ QComboBox* reportSelector(QWidget* parent, const char* name, double left, double
     QComboBox* c = reportSelector(parent, name, left, top, width);
     placeTwips(c, left, top, width, height);
     return c;
+}
+
+void fitLabelBefore(QLabel* label, const QWidget* beside) {
+    const int room = beside->x() - label->x() - label->contentsRect().left();
+    QFont f = label->font();
+    const auto width = [&label](const QFont& font) { return QFontMetrics(font).horizontalAdvance(label->text()); };
+    if (room <= 0 || width(f) <= room) return;
+    // A size in points where the font has one, else in pixels; never below
+    // a size that can still be read.
+    if (f.pointSizeF() > 0) {
+        while (width(f) > room && f.pointSizeF() > 6.5) f.setPointSizeF(f.pointSizeF() - 0.5);
+    } else if (f.pixelSize() > 0) {
+        while (width(f) > room && f.pixelSize() > 9) f.setPixelSize(f.pixelSize() - 1);
+    }
+    label->setFont(f);
 }
 
 ReportList* weeklyPlayerList(QWidget* parent, const char* name, double left, double top, double nameWidth,

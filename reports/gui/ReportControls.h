@@ -21,6 +21,13 @@ QLabel* reportLabel(QWidget* parent, const char* name, const char* text, double 
 QComboBox* reportSelector(QWidget* parent, const char* name, double left, double top, double width,
                           double height);
 
+// A label whose designed room runs on under the control placed beside it
+// (as the statistics windows' "Select Team:" and "Select Period:" do): the
+// places were drawn for a narrower font than many desktops give, so the
+// text takes a smaller size of its font, as far as it needs, to end before
+// that control; the control would otherwise hide its end.
+void fitLabelBefore(QLabel* label, const QWidget* beside);
+
 class ReportList;
 // A weekly player list at left, top (twips): "Name", "Team", "Pos", the unit
 // code, "FP", "FP/" and the unit code, "Status"; the unit captions are set

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 
 #include "core/Model.h"
 #include "reports/StatisticsReports.h"
 #include "reports/frmLeagueStatsReport.h"
 #include "reports/frmTeamHistoryReport.h"
 #include "reports/gui/ReportList.h"
+#include "reports/gui/ReportWindow.h"
 #include "support/Controls.h"
 #include "support/FakeScreen.h"
+#include "support/MainWindowFixture.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
 
@@ -202,4 +205,37 @@ TEST(LeagueStatistics, NoTeamsShowsEmptyLists) {
     EXPECT_EQ(control<QComboBox>(w, "cboWeek")->count(), 3);
     EXPECT_EQ(control<ReportList>(w, "ListView1")->rowCount(), 0);
     EXPECT_EQ(control<ReportList>(w, "ListView2")->rowCount(), 0);
+}
+
+// The label of each selector row stands at its designed place, which runs
+// on under the drop-down beside it; its whole text shows before the
+// drop-down begins, whatever font the desktop gives.
+TEST(StatisticsWindows, SelectorLabelsShowTheirWholeText) {
+    StatsLeague league;
+    FakeScreen fake;
+    MainWindowFixture main;
+    struct Case {
+        void (*open)();
+        const char* window;
+        const char* selector;
+        const char* text;
+    } cases[] = {
+        {OpenTeamHistoryReport, "frmTeamHistoryReport", "cboTeam", "Select Team:"},
+        {OpenLeagueStatsReport, "frmLeagueStatsReport", "cboWeek", "Select Period:"},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        QWidget* w = FindOpenReportWindow(QString::fromLatin1(c.window));
+        ASSERT_TRUE(w) << c.window;
+        auto* label = control<QLabel>(*w, "Label1");
+        auto* selector = control<QComboBox>(*w, c.selector);
+        ASSERT_TRUE(label && selector);
+        EXPECT_EQ(label->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(label->pos(), QPoint(twipsToPixelsX(120), twipsToPixelsY(120))) << c.window;
+        EXPECT_EQ(selector->x(), twipsToPixelsX(1200)) << c.window;
+        const int textEnd = label->x() + label->contentsRect().left() +
+                            label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(textEnd, selector->x()) << c.window;
+        EXPECT_TRUE(label->isVisible());
+    }
 }
