@@ -1,6 +1,7 @@
 #include "core/gui/QtScreen.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QSortFilterProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 #include "core/Model.h"
 
@@ -168,3 +170,5 @@ std::optional<QString> QtScreen::inputBox(const QString& prompt, const QString& 
     if (!ok) return std::nullopt;
     return t;
 }
+
+bool QtScreen::openDocument(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }

@@ -25,6 +25,7 @@ public:
                                         const QString& suggested) override;
     std::optional<QString> openProgramName(const QString& title, const QString& folder) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    bool openDocument(const QString& path) override;
 
     bool isBusy() const { return busyDepth_ > 0; }
 
