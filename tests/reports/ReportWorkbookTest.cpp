@@ -171,3 +171,43 @@ TEST_F(ReportWorkbookTest, CancelMissingWindowAndNoProgram) {
     EXPECT_EQ(fake.lastStatus(), "Sample League");
     EXPECT_EQ(fake.openedDocuments.size(), 1);   // only the one that had lists was handed on
 }
+
+#include <QMdiArea>
+#include <QToolBar>
+
+#include "core/frmKVR.h"
+#include "reports/frmWeeklyTeamReport.h"
+#include "support/SampleLeague.h"
+
+TEST_F(ReportWorkbookTest, SampleWeeklyTeamReportFromTheToolbar) {
+    frmKVR main;
+    main.resize(1000, 700);
+    main.show();
+    ASSERT_TRUE(loadSampleLeagueAfterWeekOne(app));
+    OpenWeeklyTeamReport();
+    ASSERT_NE(main.ActiveReportWindow(), nullptr);
+    fake.statuses.clear();
+    for (QAction* a : main.Toolbar1->actions())
+        if (a->property("Tag").toString() == "excel") a->trigger();
+    ASSERT_EQ(fake.openedDocuments.size(), 1);
+    const Workbook b = readWorkbook(fake.openedDocuments[0]);
+    ASSERT_TRUE(b.ok) << b.error.toStdString();
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(fake.lastStatus(), "Sample League");
+    EXPECT_EQ(b.at("A1").value, "Sample League   Weekly Team Report");
+    EXPECT_EQ(b.at("A2").value, "Team:   Ashcombe Anchors     Week:   Week 1");
+    EXPECT_EQ(b.at("A3").value, "Total Score:  132.55     Offense:   85.50     Defense:   47.05");
+    EXPECT_EQ(b.at("A5").value, "Name");
+    EXPECT_EQ(b.at("A6").value.trimmed(), "Elmfield, Cosmo");
+    EXPECT_EQ(b.at("B6").value.trimmed(), "QRY");   // the 4-character pro-team code
+    EXPECT_EQ(b.at("D6").value, "4");
+    EXPECT_EQ(b.at("D6").kind, "n");
+    EXPECT_EQ(b.at("E6").value, "9.5");
+    // nine offensive players in rows 6 to 14, the defense's heading in row 16
+    EXPECT_TRUE(b.has("A14"));
+    EXPECT_FALSE(b.has("A15"));
+    EXPECT_EQ(b.at("A16").value, "Name");
+    EXPECT_EQ(b.at("H16").value, "IP");
+    EXPECT_TRUE(b.has("A17"));
+    EXPECT_NEAR(b.width("A"), 14, 0.75);
+}

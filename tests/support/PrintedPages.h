@@ -39,7 +39,14 @@ struct PrintedPages {
     }
     bool printed() const { return QFile::exists(pdf); }
     // The pages' lines as pdftotext lays them out; pages end in a form feed.
-    QStringList lines() const { return run("pdftotext", {"-layout", pdf, "-"}).split('\n'); }
+    // Ligatures are spelled out as their letters.
+    QStringList lines() const {
+        QString text = run("pdftotext", {"-layout", pdf, "-"});
+        const std::pair<QChar, const char*> ligatures[] = {
+            {QChar(0xFB00), "ff"}, {QChar(0xFB01), "fi"}, {QChar(0xFB02), "fl"}, {QChar(0xFB03), "ffi"}, {QChar(0xFB04), "ffl"}};
+        for (const auto& [ligature, letters] : ligatures) text.replace(ligature, QLatin1String(letters));
+        return text.split('\n');
+    }
     // The lines with their runs of blanks squeezed, empty ones left out.
     QStringList words() const {
         QStringList out;
