@@ -116,6 +116,8 @@ TEST_F(ReportWorkbookTest, PlayerStatisticsWritesTheRecordsAsked) {
         for (int r = 1; r <= 10; ++r)
             EXPECT_EQ(b.has(QStringLiteral("A%1").arg(5 + r)), r <= c.rows) << c.answer << " row " << r;
         EXPECT_NEAR(b.width("A"), 14, 0.75);
+        // the second heading row's alignment stands below all ten rows
+        EXPECT_EQ(b.rowAligns, (std::map<int, QString>{{5, "right"}, {17, "right"}})) << c.answer;
     }
     EXPECT_EQ(fake.prompts.front(), "Enter number of records to write:\r\n\r\n(enter 0 to print all)|25");
     EXPECT_EQ(fake.dialogs.front(), "Player Statistics");

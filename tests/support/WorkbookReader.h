@@ -24,6 +24,7 @@ struct Workbook {
     QString error;
     std::map<QString, WorkbookCell> cells;   // by address, "A1"
     std::map<QString, double> widths;        // by column letters, where set
+    std::map<int, QString> rowAligns;        // alignment of whole rows, where set
 
     bool has(const QString& address) const { return cells.count(address) > 0; }
     WorkbookCell at(const QString& address) const {
@@ -67,7 +68,11 @@ for key, dim in ws.column_dimensions.items():
     for i in range(dim.min or 0, (dim.max or 0) + 1):
         if i > 0:
             widths[openpyxl.utils.get_column_letter(i)] = dim.width
-print(json.dumps({"cells": cells, "widths": widths}))
+rows = {}
+for key, dim in ws.row_dimensions.items():
+    if dim.customFormat and dim.alignment.horizontal:
+        rows[str(key)] = dim.alignment.horizontal
+print(json.dumps({"cells": cells, "widths": widths, "rows": rows}))
 )py";
     Workbook out;
     const QString python = openpyxlPython();
@@ -91,6 +96,8 @@ print(json.dumps({"cells": cells, "widths": widths}))
     }
     const QJsonObject widths = doc.object().value("widths").toObject();
     for (auto it = widths.begin(); it != widths.end(); ++it) out.widths[it.key()] = it.value().toDouble();
+    const QJsonObject rows = doc.object().value("rows").toObject();
+    for (auto it = rows.begin(); it != rows.end(); ++it) out.rowAligns[it.key().toInt()] = it.value().toString();
     out.ok = true;
     return out;
 }
