@@ -407,3 +407,24 @@ TEST(frmRosters, TheMainWindowOpensOneEditor) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmRosters::openEditor(), nullptr);
 }
+
+TEST(frmRosters, AnUnreadablePlayerFileIsReportedAndAddUsesThePlayerPickedLast) {
+    Editor e;
+    e.league.writePlayers(QStringLiteral("TST Week 2"), {pickerRecord("Moe", "5", "A", "P")});
+    auto* files = control<QListWidget>(e.w, "File1");
+    auto* list = control<QListWidget>(e.w, "List1");
+    QFile::remove(e.league.app.file(QStringLiteral("Leagues/Player Files/TST Week 1")));
+    files->addItem(QStringLiteral("TST Week 2"));   // the folder as it was listed, and a newer file
+    ASSERT_EQ(files->count(), 2);
+    clickLine(files, 1);
+    ASSERT_EQ(list->count(), 1);
+    clickLine(files, 0);
+    ASSERT_EQ(e.titles(), QStringList{"File Error"});
+    EXPECT_TRUE(e.league.fake.messages[0].text.contains("TST Week 1"));
+    EXPECT_EQ(list->count(), 0);
+    SelectedPlayer.Name = "Picked Before";
+    SelectedPlayer.ID = "77";
+    e.button("cmdAdd")->click();
+    EXPECT_EQ(e.cell(4, 0).trimmed(), "Picked Before");
+    EXPECT_EQ(e.cell(4, 1).trimmed(), "77");
+}
