@@ -223,3 +223,22 @@ TEST_F(PrintedReportTest, WithoutAPrinterThePageBecomesAPdfNamedInSendFiles) {
     EXPECT_TRUE(fake.messages[0].text.contains(bad)) << fake.messages[0].text.toStdString();
     EXPECT_EQ(fake.messages[0].icon, Icon::Exclamation);
 }
+
+TEST_F(PrintedReportTest, TheReportMenuPrintsItsListOfReports) {
+    League.LeagueName = "Sample League";
+    main.mnuReports->trigger();
+    ASSERT_NE(main.ActiveReportWindow(), nullptr);
+    ASSERT_EQ(main.ActiveReportWindow()->windowTitle(), "Reports");
+    PrintedPages pages(app.file("Send Files/menu.pdf"));
+    Toolbar(main, "print")->trigger();
+    const QStringList w = pages.words();
+    ASSERT_GE(w.size(), 4) << pages.lines().join('\n').toStdString();
+    EXPECT_EQ(w.mid(0, 2), (QStringList{"Tallyforge", "Reports - Sample League"}));
+    // one line per entry of the menu's list, in its order
+    QListWidget* entries = main.ActiveReportWindow()->findChild<QListWidget*>("ListView1");
+    ASSERT_NE(entries, nullptr);
+    QStringList shown;
+    for (int i = 0; i < entries->count(); ++i) shown << entries->item(i)->text().simplified();
+    EXPECT_TRUE(shown.contains("Weekly Team Results"));
+    EXPECT_EQ(w.mid(2), shown);
+}
