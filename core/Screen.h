@@ -45,6 +45,12 @@ public:
     // An input box: the typed text, or nothing on Cancel.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;
+    // Opens a file in the desktop's program for its kind; false when no
+    // program could be started for it.
+    virtual bool openDocument(const QString& path) {
+        (void)path;
+        return false;
+    }
 };
 
 Screen& screen();

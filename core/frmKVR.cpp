@@ -536,8 +536,11 @@ void frmKVR::mnuExit_Click() { close(); }
 
 void frmKVR::mnuOptions_Click() {}      // enables the four output items by the active child
 void frmKVR::mnuReports_Click() { ShowReportMenu(); }
-void frmKVR::mnuPrint_Click() {}
-void frmKVR::mnuSaveReport_Click(int Index) { Q_UNUSED(Index); }
+void frmKVR::mnuPrint_Click() { PrintActiveReport(ActiveReportWindow()); }
+void frmKVR::mnuSaveReport_Click(int Index) {
+    Q_UNUSED(Index);   // the hidden second item never runs
+    WriteActiveReportToExcel(ActiveReportWindow());
+}
 void frmKVR::mnuPrintToFile_Click() { PrintActiveReportToTextFile(ActiveReportWindow()); }
 void frmKVR::mnuHTML_Click() { SaveActiveReportAsHtml(ActiveReportWindow()); }
 void frmKVR::mnuPlayerList_Click() {

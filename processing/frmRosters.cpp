@@ -21,6 +21,9 @@
 #include "core/Model.h"
 #include "core/Screen.h"
 #include "core/gui/ProgramIcon.h"
+#include "core/gui/SharedPrinter.h"
+#include "processing/RosterOutput.h"
+#include "reports/gui/PrintTarget.h"
 #include "core/gui/WindowHelpers.h"
 #include "processing/PlayerList.h"
 #include "processing/gui/PlayerFileList.h"
@@ -400,6 +403,14 @@ void frmRosters::mnuEdit_Click(int Index) {
     }
 }
 
-// The roster printout and workbook are built apart from the editor.
-void frmRosters::mnuPrintRosters_Click() {}
-void frmRosters::mnuWriteToExcel_Click() {}
+// The roster printout and workbook are built apart from the editor, from
+// the rosters in memory.
+void frmRosters::mnuPrintRosters_Click() {
+    const auto week = AskRosterWeek();
+    if (!week) return;
+    PrintTarget page(Printer());
+    writeRosterPage(page, *week, [&page](bool on) { page.setBold(on); });
+    page.endDocument();
+}
+
+void frmRosters::mnuWriteToExcel_Click() { WriteRostersToExcel(); }

@@ -10,7 +10,7 @@ packages=(
   libxlsxwriter-dev
   adwaita-icon-theme fonts-dejavu-core fonts-liberation xvfb xauth imagemagick mawk
   poppler-utils
-  python3
+  python3 python3-openpyxl
 )
 missing=()
 for p in "${packages[@]}"; do

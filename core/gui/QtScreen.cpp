@@ -11,6 +11,10 @@
 #include <QSortFilterProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include "core/Model.h"
 
@@ -171,4 +175,18 @@ std::optional<QString> QtScreen::inputBox(const QString& prompt, const QString& 
                                             QLineEdit::Normal, defaultText, &ok);
     if (!ok) return std::nullopt;
     return t;
+}
+
+bool QtScreen::openDocument(const QString& path) {
+    // The desktop's opener starts even when no program takes the file's
+    // kind and then fails out of sight; ask it first whether one does.
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!query.isEmpty()) {
+        QProcess p;
+        p.start(query, {QStringLiteral("query"), QStringLiteral("default"), QMimeDatabase().mimeTypeForFile(path).name()});
+        if (p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit &&
+            p.readAllStandardOutput().trimmed().isEmpty())
+            return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

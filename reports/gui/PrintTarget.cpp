@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/Screen.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -28,6 +30,10 @@ PrintTarget::~PrintTarget() { endDocument(); }
 bool PrintTarget::begin() {
     if (failed_) return false;
     if (painter_) return true;
+    if (&printer_ == &Printer() && !PrepareSharedPrintout()) {
+        failed_ = cancelled_ = true;   // no PDF name given: nothing to print, nothing to report
+        return false;
+    }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
         failed_ = true;
@@ -123,10 +129,19 @@ void PrintTarget::setBold(bool on) {
 
 bool PrintTarget::endDocument() {
     // Nothing begun: nothing goes to the printer.
-    if (!painter_) return !failed_;
-    const bool done = painter_->end();
+    const bool done = painter_ ? painter_->end() : !failed_;
+    const bool begun = painter_ != nullptr;
     painter_.reset();
     failed_ = failed_ || !done;
+    const QString where =
+        printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName() : printer_.printerName();
+    if (&printer_ == &Printer() && (begun || failed_)) FinishSharedPrintout();
+    // A printer that failed is said so once, never a cancelled PDF name.
+    if (failed_ && !cancelled_ && !reported_) {
+        reported_ = true;
+        showMessage(QStringLiteral("Tallyforge cannot print on the following printer:\r\n\r\n") + where,
+                    appTitle(), Icon::Exclamation, Buttons::Ok);
+    }
     // A later output begins a document of its own.
     x_ = y_ = 0;
     return done;

@@ -35,10 +35,14 @@ public:
     void setBold(bool on);
 
     // Hands the document to the printer (nothing when nothing was begun);
-    // false when the printer failed.
+    // false when the printer failed, which a message box then says. On the
+    // program's printer, where no printer is installed, the document
+    // becomes a PDF file that the user names when it begins; cancelling
+    // that prints nothing and says nothing.
     bool endDocument();
     // Whether the printer could take the document (false once it failed).
     bool ok() const { return !failed_; }
+    bool cancelled() const { return cancelled_; }
 
 private:
     bool begin();
@@ -53,4 +57,6 @@ private:
     double x_ = 0;   // print position in device units, 0 at the left edge
     double y_ = 0;   // top of the current line
     bool failed_ = false;
+    bool cancelled_ = false;
+    bool reported_ = false;
 };

@@ -10,7 +10,11 @@
 #include <QTreeWidget>
 #include <QHeaderView>
 
+#include "core/Model.h"
+#include "core/gui/SharedPrinter.h"
 #include "core/gui/WindowHelpers.h"
+#include "reports/ReportWorkbook.h"
+#include "reports/gui/PrintTarget.h"
 #include "reports/gui/ReportList.h"
 
 namespace {
@@ -126,4 +130,42 @@ void SaveActiveReportAsHtml(QWidget* activeReport) {
     if (!w) return;
     WidgetReportSource source(w);
     SaveReportAsHtmlFile(&source);
+}
+
+void PrintActiveReport(QWidget* activeReport) {
+    QWidget* w = reportWindowOf(activeReport);
+    if (!w) return;   // nothing begun, nothing printed
+    WidgetReportSource source(w);
+    const QString caption = source.caption();
+    const auto limit = AskRecordLimit(caption, RecordVerb::Print);
+    if (!limit) return;
+    PrintTarget page(Printer());
+    // The title lines in bold, in the printer's font as it stands.
+    page.setBold(true);
+    page.write(QStringLiteral("Tallyforge"));
+    page.endLine();
+    page.write(caption + QStringLiteral(" - ") + League.LeagueName);
+    page.endLine();
+    page.endLine();
+    // The report itself in the face of its first list; the head-to-head
+    // grids stay in the printer's font.
+    if (caption != kHeadToHeadCaption) {
+        if (auto* list = w->findChild<QWidget*>(QStringLiteral("ListView1"))) {
+            page.setFontName(list->font().family());
+            page.setFontSize(list->font().pointSizeF());
+        }
+    }
+    page.setBold(false);
+    if (page.ok()) WriteReportText(source, page, *limit, todayLongDate());
+    page.endDocument();
+}
+
+void WriteActiveReportToExcel(QWidget* activeReport) {
+    QWidget* w = reportWindowOf(activeReport);
+    if (!w) {
+        WriteReportWorkbook(nullptr);
+        return;
+    }
+    WidgetReportSource source(w);
+    WriteReportWorkbook(&source);
 }

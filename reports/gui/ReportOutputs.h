@@ -31,3 +31,7 @@ QWidget* reportWindowOf(QWidget* activeChild);
 void PrintActiveReportToTextFile(QWidget* activeReport);
 // "Save Report as an HTML File.." and the toolbar's "html".
 void SaveActiveReportAsHtml(QWidget* activeReport);
+// "&Print Active Report" and the toolbar's "print", on the program's printer.
+void PrintActiveReport(QWidget* activeReport);
+// "Write Active Report to Excel File..." and the toolbar's "excel".
+void WriteActiveReportToExcel(QWidget* activeReport);

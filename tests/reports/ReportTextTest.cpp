@@ -6,6 +6,7 @@
 
 #include "core/Model.h"
 #include "reports/ReportText.h"
+#include "support/FakeReportSource.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 
@@ -21,29 +22,6 @@ ReportTable threeColumns(int items) {
     for (int i = 1; i <= items; ++i) t.rows.push_back({QStringLiteral("P%1").arg(i), "1.00", "2"});
     return t;
 }
-
-// A report window described by plain values.
-class FakeSource : public ReportSource {
-public:
-    QString cap;
-    std::optional<ReportTable> l1, l2;
-    std::map<QString, QString> texts;
-    std::optional<std::vector<std::pair<QString, bool>>> positions;
-    std::map<QString, TableGrid> grids;
-
-    QString caption() const override { return cap; }
-    std::optional<ReportTable> list(int n) override { return n == 1 ? l1 : l2; }
-    std::optional<QString> text(const QString& name) override {
-        auto it = texts.find(name);
-        if (it == texts.end()) return std::nullopt;
-        return it->second;
-    }
-    std::optional<std::vector<std::pair<QString, bool>>> entries(const QString&) override { return positions; }
-    ReportGrid* grid(const QString& name) override {
-        auto it = grids.find(name);
-        return it == grids.end() ? nullptr : &it->second;
-    }
-};
 
 ReportTable oneRowList(const QString& heading, const QString& cell) {
     ReportTable t;

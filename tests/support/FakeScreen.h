@@ -78,6 +78,14 @@ public:
         return take(inputAnswers);
     }
 
+    // Files handed to the desktop's program; it opens them unless told not to.
+    QStringList openedDocuments;
+    bool documentsOpen = true;
+    bool openDocument(const QString& path) override {
+        openedDocuments << path;
+        return documentsOpen;
+    }
+
     QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.back(); }
 
 private:

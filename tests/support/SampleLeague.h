@@ -30,3 +30,17 @@ inline void loadSampleLeague(const TempAppDir& app, const QString& name = QStrin
     copySampleLeague(app);
     LoadLeagueSetup(name);
 }
+
+#include "processing/DataImport.h"
+#include "processing/HistoryUpdate.h"
+
+// The Sample league loaded, its week 1 statistics imported and its history
+// updated, as the commissioner does it after week 1. True when both ran.
+inline bool loadSampleLeagueAfterWeekOne(const TempAppDir& app) {
+    loadSampleLeague(app);
+    ImportRequest req;
+    req.type = ImportFileType::Weekly;
+    req.weekItem = 0;
+    req.files = {dataFilesFolder() + "/wk1off.txt", dataFilesFolder() + "/wk1def.txt"};
+    return NumTeams == 8 && RunDataImport(req).completed && RunHistoryUpdate(1);
+}

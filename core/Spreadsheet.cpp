@@ -1,0 +1,192 @@
+#include "core/Spreadsheet.h"
+
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+#include "core/Model.h"
+#include "core/Numbers.h"
+#include "core/Screen.h"
+
+namespace {
+// The sheet's default font, the one a column without a font of its own shows.
+const char* const kDefaultFont = "Calibri";
+const double kDefaultSize = 11;
+
+template <typename T>
+const T* firstOf(const std::optional<T>& a, const std::optional<T>& b, const std::optional<T>& c) {
+    if (a) return &*a;
+    if (b) return &*b;
+    if (c) return &*c;
+    return nullptr;
+}
+
+std::optional<double> cellNumber(const QString& text) {
+    const auto v = numberValue(text);
+    if (v && std::isfinite(*v)) return v;
+    return std::nullopt;
+}
+}  // namespace
+
+Spreadsheet::Spreadsheet(QString fileStem) : stem_(std::move(fileStem)) {}
+
+void Spreadsheet::setFormula(int row, int column, const QString& text) {
+    if (row < 1 || column < 1) return;
+    if (text.isEmpty()) cells_.erase({row, column});
+    else cells_[{row, column}] = text;
+}
+
+QString Spreadsheet::formula(int row, int column) const {
+    const auto it = cells_.find({row, column});
+    return it == cells_.end() ? QString() : it->second;
+}
+
+void Spreadsheet::setColumnWidth(int firstColumn, int lastColumn, double width) {
+    for (int c = firstColumn; c <= lastColumn; ++c) widths_[c] = width;
+}
+
+void Spreadsheet::setColumnFont(int firstColumn, int lastColumn, const QString& name, double size) {
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+        columns_[c].fontName = name;
+        columns_[c].fontSize = size;
+    }
+}
+
+void Spreadsheet::setColumnAlignment(int column, CellAlign align) { columns_[column].align = align; }
+void Spreadsheet::setRowAlignment(int row, CellAlign align) { rows_[row].align = align; }
+void Spreadsheet::setRowBold(int row, bool bold) { rows_[row].bold = bold; }
+void Spreadsheet::setCellAlignment(int row, int column, CellAlign align) { cellStyles_[{row, column}].align = align; }
+void Spreadsheet::setCellBold(int row, int column, bool bold) { cellStyles_[{row, column}].bold = bold; }
+
+double Spreadsheet::columnWidth(int column) const {
+    const auto it = widths_.find(column);
+    return it == widths_.end() ? 8.43 : it->second;   // the sheet's standard width
+}
+
+Spreadsheet::Style Spreadsheet::effective(int row, int column) const {
+    static const Style none;
+    const auto c = cellStyles_.find({row, column});
+    const auto r = rows_.find(row);
+    const auto k = columns_.find(column);
+    const Style& cs = c == cellStyles_.end() ? none : c->second;
+    const Style& rs = r == rows_.end() ? none : r->second;
+    const Style& ks = k == columns_.end() ? none : k->second;
+    Style out;
+    if (auto* v = firstOf(cs.bold, rs.bold, ks.bold)) out.bold = *v;
+    if (auto* v = firstOf(cs.align, rs.align, ks.align)) out.align = *v;
+    if (auto* v = firstOf(cs.fontName, rs.fontName, ks.fontName)) out.fontName = *v;
+    if (auto* v = firstOf(cs.fontSize, rs.fontSize, ks.fontSize)) out.fontSize = *v;
+    return out;
+}
+
+void Spreadsheet::autoFitColumns(int firstColumn, int lastColumn) {
+    // A column's width counts characters of the sheet's default font; a
+    // text in another size takes its share of that, plus the cell's margin.
+    std::map<int, double> widest;
+    for (const auto& [at, text] : cells_) {
+        const int column = at.second;
+        if (column < firstColumn || column > lastColumn) continue;
+        const Style s = effective(at.first, column);
+        const double size = s.fontSize.value_or(kDefaultSize);
+        const double bold = s.bold.value_or(false) ? 1.1 : 1.0;
+        const double w = text.size() * size / kDefaultSize * bold + 0.75;
+        widest[column] = std::max(widest[column], w);
+    }
+    for (const auto& [column, w] : widest) widths_[column] = std::round(w * 100) / 100;
+}
+
+bool Spreadsheet::saveAs(const QString& path, QString* why) const {
+    const QByteArray name = QFile::encodeName(path);
+    lxw_workbook* book = workbook_new(name.constData());
+    if (!book) {
+        if (why) *why = QStringLiteral("The file cannot be created.");
+        return false;
+    }
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+
+    // One format per distinct look, made when first needed.
+    std::map<std::tuple<bool, int, QString, double>, lxw_format*> formats;
+    std::vector<QByteArray> fontNames;   // kept alive until the book is written
+    auto formatFor = [&](const Style& s) -> lxw_format* {
+        if (!s.bold && !s.align && !s.fontName && !s.fontSize) return nullptr;
+        const auto key = std::make_tuple(s.bold.value_or(false), s.align ? int(*s.align) : 0,
+                                         s.fontName.value_or(QString()), s.fontSize.value_or(0));
+        auto it = formats.find(key);
+        if (it != formats.end()) return it->second;
+        lxw_format* f = workbook_add_format(book);
+        if (s.bold.value_or(false)) format_set_bold(f);
+        if (s.align) format_set_align(f, *s.align == CellAlign::Right ? LXW_ALIGN_RIGHT : LXW_ALIGN_CENTER);
+        if (s.fontName) {
+            fontNames.push_back(s.fontName->toUtf8());
+            format_set_font_name(f, fontNames.back().constData());
+        } else if (s.fontSize) {
+            format_set_font_name(f, kDefaultFont);
+        }
+        if (s.fontSize) format_set_font_size(f, *s.fontSize);
+        formats.emplace(key, f);
+        return f;
+    };
+
+    // Whole columns: their width and their own look for empty cells.
+    std::map<int, bool> columnsSet;
+    for (const auto& [c, w] : widths_) columnsSet[c] = true;
+    for (const auto& [c, s] : columns_) columnsSet[c] = true;
+    for (const auto& [c, unused] : columnsSet) {
+        const auto k = columns_.find(c);
+        lxw_format* f = k == columns_.end() ? nullptr : formatFor(k->second);
+        worksheet_set_column(sheet, lxw_col_t(c - 1), lxw_col_t(c - 1), columnWidth(c), f);
+    }
+    for (const auto& [r, s] : rows_) worksheet_set_row(sheet, lxw_row_t(r - 1), LXW_DEF_ROW_HEIGHT, formatFor(s));
+
+    // Cells with a look of their own but no content.
+    for (const auto& [at, s] : cellStyles_)
+        if (!cells_.count(at))
+            worksheet_write_blank(sheet, lxw_row_t(at.first - 1), lxw_col_t(at.second - 1),
+                                  formatFor(effective(at.first, at.second)));
+    for (const auto& [at, text] : cells_) {
+        lxw_format* f = formatFor(effective(at.first, at.second));
+        const lxw_row_t r = lxw_row_t(at.first - 1);
+        const lxw_col_t c = lxw_col_t(at.second - 1);
+        if (const auto n = cellNumber(text)) worksheet_write_number(sheet, r, c, *n, f);
+        else worksheet_write_string(sheet, r, c, text.toUtf8().constData(), f);
+    }
+    const lxw_error err = workbook_close(book);
+    if (err != LXW_NO_ERROR) {
+        if (why) *why = QString::fromUtf8(lxw_strerror(err));
+        return false;
+    }
+    return true;
+}
+
+bool Spreadsheet::show(QString* shownPath) const {
+    // A name no other shown workbook holds; the file is made at once, so
+    // that no second export takes it in the meantime.
+    const QString folder = QDir::tempPath();
+    QString path;
+    for (int n = 1; n < 100000; ++n) {
+        const QString candidate = folder + QStringLiteral("/%1 %2.xlsx").arg(stem_).arg(n);
+        QFile f(candidate);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            path = candidate;
+            break;
+        }
+        if (!QFile::exists(candidate)) return false;   // the folder takes no file
+    }
+    if (path.isEmpty() || !saveAs(path)) {
+        if (!path.isEmpty()) QFile::remove(path);
+        return false;
+    }
+    if (shownPath) *shownPath = path;
+    return screen().openDocument(path);
+}
+
+void showCannotLocateExcel() {
+    screen().status(League.LeagueName);
+    showMessage(QStringLiteral("Tallyforge cannot locate Excel"), QStringLiteral("File Load Error"), Icon::Exclamation,
+                Buttons::Ok);
+}

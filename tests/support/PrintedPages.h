@@ -1,0 +1,65 @@
+#pragma once
+// Printouts on the program's printer caught in a PDF file for the life of
+// the object, and read back as laid-out text (pdftotext) and as the fonts
+// the pages use (pdffonts). Both tools come with poppler-utils.
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include "core/gui/SharedPrinter.h"
+
+struct PrintedPages {
+    QString pdf;
+    QPrinter::OutputFormat format;
+    QString file;
+
+    explicit PrintedPages(QString path) : pdf(std::move(path)) {
+        QPrinter& p = Printer();
+        format = p.outputFormat();
+        file = p.outputFileName();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+    }
+    ~PrintedPages() {
+        QPrinter& p = Printer();
+        p.setOutputFileName(file);
+        p.setOutputFormat(format);
+    }
+    static bool toolsPresent() {
+        return !QStandardPaths::findExecutable("pdftotext").isEmpty() &&
+               !QStandardPaths::findExecutable("pdffonts").isEmpty();
+    }
+    static QString run(const QString& tool, const QStringList& args) {
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(tool), args);
+        p.waitForFinished(20000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    bool printed() const { return QFile::exists(pdf); }
+    // The pages' lines as pdftotext lays them out; pages end in a form feed.
+    // Ligatures are spelled out as their letters.
+    QStringList lines() const {
+        QString text = run("pdftotext", {"-layout", pdf, "-"});
+        const std::pair<QChar, const char*> ligatures[] = {
+            {QChar(0xFB00), "ff"}, {QChar(0xFB01), "fi"}, {QChar(0xFB02), "fl"}, {QChar(0xFB03), "ffi"}, {QChar(0xFB04), "ffl"}};
+        for (const auto& [ligature, letters] : ligatures) text.replace(ligature, QLatin1String(letters));
+        return text.split('\n');
+    }
+    // The lines with their runs of blanks squeezed, empty ones left out.
+    QStringList words() const {
+        QStringList out;
+        for (const QString& l : lines())
+            if (!l.simplified().isEmpty()) out << l.simplified();
+        return out;
+    }
+    // The font names the document uses (pdffonts' first column).
+    QStringList fonts() const {
+        QStringList out;
+        const QStringList rows = run("pdffonts", {pdf}).split('\n');
+        for (int i = 2; i < rows.size(); ++i)
+            if (!rows[i].trimmed().isEmpty()) out << rows[i].section(' ', 0, 0);
+        return out;
+    }
+};
