@@ -280,10 +280,13 @@ void frmRosters::LoadRoster() {
 void frmRosters::cmdCancel_Click() {
     clearRosterRows(*cells_);
     LoadRoster();
-    Grid1->setGridCell(1, kRosterGridFixedCols);
     // the names stay in view; the week cell is current all the same
+    const bool autoScroll = Grid1->hasAutoScroll();
+    Grid1->setAutoScroll(false);
+    Grid1->setGridCell(1, kRosterGridFixedCols);
+    Grid1->setAutoScroll(autoScroll);
+    Grid1->scrollToTop();
     Grid1->horizontalScrollBar()->setValue(0);
-    Grid1->verticalScrollBar()->setValue(0);
     Dirty = 0;
 }
 
