@@ -1,12 +1,15 @@
 #include "processing/frmTeamRoster.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QScrollBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
+#include "processing/PlayerList.h"
 #include "processing/TeamRoster.h"
 #include "processing/gui/DialogParts.h"
 #include "processing/gui/PlayerFileList.h"
@@ -18,6 +21,20 @@ QComboBox* dropDownList(QWidget* parent, const char* name, double left, double t
     c->setEditable(false);
     placeTwips(c, left, top, width, height);
     return c;
+}
+
+// The designed list is narrower than a picker line in the fixed-pitch face
+// at its usual size; the face is made smaller until a whole line fits, so
+// the position column is never cut off.
+void fitPickerLineFont(QWidget* w, int roomPx) {
+    QFont f = w->font();
+    qreal size = f.pointSizeF() > 0 ? f.pointSizeF() : 9;
+    const QString line(kPlayerListLineWidth + 1, QLatin1Char('M'));
+    while (size > 6 && QFontMetricsF(f).horizontalAdvance(line) > roomPx) {
+        size -= 0.5;
+        f.setPointSizeF(size);
+    }
+    w->setFont(f);
 }
 }  // namespace
 
@@ -35,6 +52,8 @@ frmTeamRoster::frmTeamRoster(QWidget* parent) : QDialog(parent) {
     List1->setObjectName(QStringLiteral("List1"));
     preparePickerList(List1);
     placeTwips(List1, 120, 1080, 3375, 3180);
+    const int room = List1->width() - 2 * List1->frameWidth() - List1->verticalScrollBar()->sizeHint().width();
+    fitPickerLineFont(List1, room);
 
     captionLabel(this, QStringLiteral("Selected Player"), 120, 4440, 2415, 255)->setObjectName(QStringLiteral("Label4"));
     lblSelectedPlayer = valueLabel(this, QStringLiteral("lblSelectedPlayer"), 120, 4680, 3375, 255);
@@ -44,7 +63,7 @@ frmTeamRoster::frmTeamRoster(QWidget* parent) : QDialog(parent) {
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
     lblSelectedPlayer->setPalette(white);
-    usePickerLineFont(lblSelectedPlayer);
+    lblSelectedPlayer->setFont(List1->font());
 
     const char* captions[2] = {"OK", "Cancel"};
     const double lefts[2] = {600, 2040};
