@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -184,4 +185,16 @@ TEST(frmTeamRoster, TheMainWindowsItemOpensItModal) {
     EXPECT_EQ(seen, "frmTeamRoster");
     EXPECT_TRUE(modal);
     EXPECT_EQ(lines, 3);
+}
+
+TEST(frmTeamRoster, AWholeLineFitsTheDesignedList) {
+    RosterWindowLeague league;
+    League.Teams[0].Players[0] = slot("Abcdefghijklmnopqrst", 32767, "WXYZ", "LF/R");
+    frmTeamRoster dlg;
+    dlg.show();
+    auto* list = control<QListWidget>(dlg, "List1");
+    const QString line = list->item(0)->text();
+    ASSERT_EQ(line.size(), 37);
+    EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(line), list->viewport()->width());
+    EXPECT_EQ(control<QLabel>(dlg, "lblSelectedPlayer")->font(), list->font());
 }
