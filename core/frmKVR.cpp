@@ -47,6 +47,7 @@
 #include "processing/frmPlayerFile.h"
 #include "processing/frmPlayerList.h"
 #include "processing/frmRosters.h"
+#include "processing/frmTeamRoster.h"
 #include "reports/frmReportMenu.h"
 #include "reports/gui/ReportOutputs.h"
 
@@ -547,7 +548,10 @@ void frmKVR::mnuPlayerList_Click() {
     frmPlayerList dialog(this);
     ShowFormCentered(&dialog, 1);
 }
-void frmKVR::mnuTeamRosters_Click() {}  // ShowFormCentered(new frmTeamRoster, 1)
+void frmKVR::mnuTeamRosters_Click() {
+    frmTeamRoster dialog(this);
+    ShowFormCentered(&dialog, 1);
+}
 
 void frmKVR::mnuPrinter_Click() {
     QPrinter& printer = Printer();

@@ -15,6 +15,7 @@
 #include "reports/frmWeeklyPlayerReport.h"
 #include "reports/frmWeeklyTeamReport.h"
 #include "reports/frmEligibilityReport.h"
+#include "reports/frmGraph.h"
 #include "reports/frmLeagueStatsReport.h"
 #include "reports/frmPlayerReports.h"
 #include "reports/frmTeamHistoryReport.h"
@@ -69,6 +70,7 @@ const std::map<QString, std::function<void()>>& openers() {
         {QStringLiteral("Team Player Comparisons"), OpenTeamPlayerComparisons},
         {QStringLiteral("Player Statistics"), OpenPlayerReports},
         {QStringLiteral("Position Eligibility"), OpenEligibilityReport},
+        {QStringLiteral("Player History Graph"), OpenGraph},
     };
     return table;
 }
