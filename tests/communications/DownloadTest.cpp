@@ -5,14 +5,20 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QUrl>
 
 #include "communications/Download.h"
 #include "communications/frmDownload.h"
 #include "communications/gui/HttpFetch.h"
 #include "core/Model.h"
+#include "core/gui/QtScreen.h"
 #include "support/Controls.h"
 #include "support/FakeScreen.h"
 #include "support/LoopbackHttpServer.h"
@@ -47,9 +53,32 @@ QStringList entries(QListWidget* list) {
     return out;
 }
 
+// The user's click with the left button at a point of a widget.
+void mouseClick(QWidget* w, const QPointF& at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+void mouseClick(QWidget* w) { mouseClick(w, QPointF(w->rect().center())); }
+
+// The user ticks the entries by clicking their check boxes.
 void tick(QListWidget* list, const QStringList& names) {
-    for (int i = 0; i < list->count(); ++i)
-        if (names.contains(list->item(i)->text())) list->item(i)->setCheckState(Qt::Checked);
+    list->window()->show();
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        if (!names.contains(item->text())) continue;
+        list->scrollToItem(item);
+        QStyleOptionViewItem opt;
+        opt.initFrom(list->viewport());
+        opt.rect = list->visualItemRect(item);
+        opt.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, list);
+        mouseClick(list->viewport(), QPointF(box.center()));
+        EXPECT_EQ(item->checkState(), Qt::Checked) << item->text().toStdString();
+    }
 }
 }  // namespace
 
@@ -287,6 +316,60 @@ TEST(frmDownload, ExitCloses) {
     control<QPushButton>(dlg, "Command2(1)")->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_TRUE(f.server.requests.isEmpty());
+}
+
+// The program's own screen: while a fetch waits, the window still paints,
+// but the user's clicks and a close start nothing.
+TEST(frmDownload, ClicksDuringAFetchStartNothing) {
+    DownloadFixture f;
+    f.serveList("1 week01of.txt @#$");
+    f.server.route("/kvrfiles/week01of.txt", QByteArray(1200, 'w'));
+    QtScreen qt;
+    installScreen(&qt);
+    // a box would stop the test: note it and close it
+    QStringList boxes;
+    QTimer boxWatch;
+    QObject::connect(&boxWatch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->reject();
+        }
+    });
+    boxWatch.start(20);
+    frmDownload dlg;
+    dlg.show();
+    auto* refresh = control<QPushButton>(dlg, "Command1");
+    auto* download = control<QPushButton>(dlg, "Command2(0)");
+    auto* exit = control<QPushButton>(dlg, "Command2(1)");
+    bool pressed = false;
+    f.server.onRequest = [&](const QByteArray&) {
+        if (pressed) return;
+        pressed = true;
+        mouseClick(refresh);
+        mouseClick(download);
+        mouseClick(exit);
+        dlg.close();
+    };
+    mouseClick(refresh);
+    EXPECT_EQ(f.server.requests, QList<QByteArray>{"/kvrfiles/kvrfiles.txt"});
+    EXPECT_TRUE(dlg.isVisible());
+    auto* list = control<QListWidget>(dlg, "List1");
+    ASSERT_EQ(entries(list), QStringList{"week01of.txt"});
+
+    tick(list, {"week01of.txt"});
+    f.server.requests.clear();
+    pressed = false;
+    mouseClick(download);
+    EXPECT_EQ(f.server.requests, QList<QByteArray>{"/kvrfiles/week01of.txt"});
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(entries(list), QStringList{"week01of.txt"});
+    EXPECT_EQ(control<QLabel>(dlg, "Label2")->text(), "Download Complete!");
+    EXPECT_FALSE(qt.isBusy());
+    installScreen(nullptr);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+
+    mouseClick(exit);  // and afterwards the buttons work again
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 TEST(HttpFetch, GivesUpAfterItsTimeLimit) {

@@ -37,6 +37,16 @@ void doubleClick(QListWidget* list, QListWidgetItem* item) {
     send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
+// The user's click on an entry, with Ctrl or Shift held for a wider selection.
+void click(QListWidget* list, QListWidgetItem* item, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    const QPointF at = list->visualItemRect(item).center();
+    QWidget* vp = list->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, keys);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, keys);
+    QApplication::sendEvent(vp, &press);
+    QApplication::sendEvent(vp, &release);
+}
+
 QStringList itemsOf(QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
@@ -88,8 +98,8 @@ TEST(frmReceiveFiles, PickingFilesForTheList) {
     dlg.show();
     auto* files = control<QListWidget>(dlg, "flbDownloadDirectory");
     auto* list = control<QListWidget>(dlg, "lstFilesToLoad");
-    files->item(2)->setSelected(true);
-    files->item(0)->setSelected(true);
+    click(files, files->item(2));
+    click(files, files->item(0), Qt::ControlModifier);
     button(dlg, 0)->click();
     EXPECT_EQ(itemsOf(list), (QStringList{"a", "c"}));   // in list order
     EXPECT_TRUE(files->item(0)->isSelected() && files->item(2)->isSelected());   // the selection stays
@@ -115,7 +125,8 @@ TEST(frmReceiveFiles, LoadCopiesTheListedFiles) {
     dlg.show();
     auto* files = control<QListWidget>(dlg, "flbDownloadDirectory");
     auto* list = control<QListWidget>(dlg, "lstFilesToLoad");
-    for (int i = 0; i < files->count(); ++i) files->item(i)->setSelected(true);
+    click(files, files->item(0));
+    click(files, files->item(files->count() - 1), Qt::ShiftModifier);
     button(dlg, 0)->click();
     // one of them goes away after it was listed
     QFile::remove(app.file("Inbox/sample week 1"));
