@@ -1,9 +1,13 @@
 // Weekly processing benchmarks, run by hand:
-//   build/WeeklyBench [--benchmark_min_time=1s]
+//   build/WeeklyBench [--benchmark_min_time=1s] [--memory | --no-memory]
 //
 // (a) The import of a statistics file set of 32,000 lines against an awk
-//     program that cuts the same fields from the same files and writes them
-//     out; the ratio import / awk should stay at or below 1.
+//     program (mawk) that cuts the same fields from the same files and
+//     writes them out (goal: import / awk at most 0.35), and against an awk
+//     program (bench/import.awk) that does the import's conversion and
+//     writes the same bytes (checked); the growth of the import from 32,000
+//     to 128,000 lines (goal: at most 4.5), merged into a season-to-date
+//     file so that every line is stored.
 // (b) The history update of 15 teams with 100 slots each against week files
 //     of 8,000 and 32,000 records; its cost should grow with slots plus
 //     records (ratio 32,000 / 8,000 at most 5), the larger under 100 ms.
@@ -13,7 +17,8 @@
 //     file, an eligibility statistics file and a file of bare carriage
 //     returns, all imported into the Sample league; each should stay under
 //     64 MB. The large files repeat the lines that scripts/make_sample.py
-//     writes for 20,000 players (python3 needed); run with --memory only.
+//     writes for 20,000 players (python3 needed). --memory runs only this,
+//     --no-memory all but this.
 //
 // Inputs of (a) and (b) come from a small deterministic generator below, in
 // the column layout of the Sample league's statistics files.
@@ -162,15 +167,21 @@ void benchLeague(const QString& appDir, int teams, int weeks) {
 
 // ---- (a) import against awk -------------------------------------------------------
 
+const std::string kAwk = QFile::exists("/usr/bin/mawk") ? "/usr/bin/mawk" : "awk";
+
+std::string quoted(const QString& s) { return "'" + s.toStdString() + "'"; }
+
+// A statistics file set of `lines` lines, half offense, half pitching, in a
+// program directory of its own.
 struct ImportInputs {
     QTemporaryDir dir;
-    QString off, def, awkProgram, awkOut;
-    ImportInputs() {
+    QString off, def, awkProgram, awkOut, awkImportOut;
+    explicit ImportInputs(int lines) {
         benchLeague(dir.path(), 1, 16);
         off = dir.path() + "/Data Files/Bench/wk1off.txt";
         def = dir.path() + "/Data Files/Bench/wk1def.txt";
-        writeFile(off, statisticsFile(true, 16000, 11));
-        writeFile(def, statisticsFile(false, 16000, 12));
+        writeFile(off, statisticsFile(true, lines / 2, 11));
+        writeFile(def, statisticsFile(false, lines / 2, 12));
         // The same fields the import cuts: name, ID, position, team, units and
         // the play columns of each file's layout.
         awkProgram = dir.path() + "/cut.awk";
@@ -183,23 +194,38 @@ struct ImportInputs {
                   "  print s\n"
                   "}\n");
         awkOut = dir.path() + "/cut.out";
+        awkImportOut = dir.path() + "/import.out";
+    }
+    // mawk merely cutting the fields.
+    std::string cutCommand() const {
+        return kAwk + " -f " + quoted(awkProgram) + " " + quoted(off) + " " + quoted(def) + " > " + quoted(awkOut);
+    }
+    // mawk doing the import's conversion and writing its bytes.
+    std::string importCommand() const {
+        return "LC_ALL=C " + kAwk + " -v out=" + quoted(awkImportOut) + " -f '" KVR_SOURCE_DIR "/bench/import.awk' " +
+               quoted(off) + " " + quoted(def);
+    }
+    ImportRequest request(int weekItem) const {
+        ImportRequest req;
+        req.type = ImportFileType::Weekly;
+        req.weekItem = weekItem;
+        req.files = {off, def};
+        return req;
     }
 };
 
-ImportInputs* g_import = nullptr;
+std::map<int, ImportInputs*> g_imports;
 
-ImportInputs& importInputs() {
-    if (!g_import) g_import = new ImportInputs;
-    benchLeague(g_import->dir.path(), 1, 16);
-    return *g_import;
+ImportInputs& importInputs(int lines) {
+    ImportInputs*& in = g_imports[lines];
+    if (!in) in = new ImportInputs(lines);
+    benchLeague(in->dir.path(), 1, 16);
+    return *in;
 }
 
 void BM_Import32000Lines(benchmark::State& state) {
-    ImportInputs& in = importInputs();
-    ImportRequest req;
-    req.type = ImportFileType::Weekly;
-    req.weekItem = 0;
-    req.files = {in.off, in.def};
+    ImportInputs& in = importInputs(32000);
+    const ImportRequest req = in.request(0);
     for (auto _ : state) {
         const ImportOutcome o = RunDataImport(req);   // the silent screen answers the overwrite question with OK
         if (!o.completed || o.recordsWritten != 32000) state.SkipWithError("import failed");
@@ -207,13 +233,49 @@ void BM_Import32000Lines(benchmark::State& state) {
 }
 
 void BM_AwkCut32000Lines(benchmark::State& state) {
-    ImportInputs& in = importInputs();
-    const std::string awk = QFile::exists("/usr/bin/mawk") ? "/usr/bin/mawk" : "awk";
-    const std::string cmd = awk + " -f '" + in.awkProgram.toStdString() + "' '" + in.off.toStdString() + "' '" +
-                            in.def.toStdString() + "' > '" + in.awkOut.toStdString() + "'";
+    const std::string cmd = importInputs(32000).cutCommand();
     for (auto _ : state) {
         if (std::system(cmd.c_str()) != 0) state.SkipWithError("awk failed");
     }
+}
+
+void BM_AwkImport32000Lines(benchmark::State& state) {
+    const std::string cmd = importInputs(32000).importCommand();
+    for (auto _ : state) {
+        if (std::system(cmd.c_str()) != 0) state.SkipWithError("awk failed");
+    }
+}
+
+// Growth: a weekly import merged into a season-to-date file that holds every
+// ID, so that each line is read, converted and stored whatever the count
+// (a new file would be full at 32,767 records).
+void BM_ImportMerge(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    ImportInputs& in = importInputs(lines);
+    std::vector<PlayerRecord> season(10000);
+    for (int i = 0; i < 10000; ++i) {
+        season[static_cast<size_t>(i)].Name = "Season Player";
+        season[static_cast<size_t>(i)].ID = QString::number(i + 1);
+        season[static_cast<size_t>(i)].Position = "OF";
+    }
+    const QByteArray seasonBytes = encodePlayerRecords(season);
+    const QString seasonPath = playerFilePath(seasonToDatePeriodText());
+    const ImportRequest req = in.request(League.NumWeeks);
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeFile(seasonPath, seasonBytes);
+        state.ResumeTiming();
+        const ImportOutcome o = RunDataImport(req);
+        if (!o.completed || o.recordsWritten != lines) state.SkipWithError("import failed");
+    }
+}
+
+// Whether the awk conversion writes what the import writes.
+bool awkWritesTheSameBytes() {
+    ImportInputs& in = importInputs(32000);
+    if (!RunDataImport(in.request(0)).completed || std::system(in.importCommand().c_str()) != 0) return false;
+    QFile a(playerFilePath(weekPeriodText(1))), b(in.awkImportOut);
+    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
 }
 
 // ---- (b) history update -------------------------------------------------------------
@@ -271,6 +333,8 @@ void BM_HistoryUpdate(benchmark::State& state) {
 
 BENCHMARK(BM_Import32000Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AwkCut32000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AwkImport32000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportMerge)->Arg(32000)->Arg(128000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryUpdate)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 // Keeps the mean real time of each run for the ratios at the end.
@@ -395,6 +459,14 @@ int main(int argc, char** argv) {
         measureMemory(argv[0]);
         return 0;
     }
+    bool noMemory = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--no-memory") noMemory = true;
+    // Google Benchmark refuses options it does not know.
+    int kept = 0;
+    for (int i = 0; i < argc; ++i)
+        if (std::string(argv[i]) != "--no-memory") argv[kept++] = argv[i];
+    argc = kept;
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -403,14 +475,24 @@ int main(int argc, char** argv) {
         return it == reporter.ms.end() ? -1.0 : it->second;
     };
     const double imp = get("BM_Import32000Lines"), awk = get("BM_AwkCut32000Lines");
+    const double awkImport = get("BM_AwkImport32000Lines");
+    const double m32 = get("BM_ImportMerge/32000"), m128 = get("BM_ImportMerge/128000");
     const double u8 = get("BM_HistoryUpdate/8000"), u32 = get("BM_HistoryUpdate/32000");
     if (imp > 0 && awk > 0)
-        std::printf("import %.2f ms, awk cut %.2f ms: ratio import/awk %.2f (goal at most 1.0)\n", imp, awk, imp / awk);
+        std::printf("import %.2f ms, awk cut %.2f ms: ratio import/awk cut %.2f (goal at most 0.35)\n", imp, awk,
+                    imp / awk);
+    if (imp > 0 && awkImport > 0)
+        std::printf("import %.2f ms, awk doing the import's conversion %.2f ms: ratio %.2f; same bytes: %s\n", imp,
+                    awkImport, imp / awkImport, awkWritesTheSameBytes() ? "yes" : "NO");
+    if (m32 > 0 && m128 > 0)
+        std::printf("merge import 32,000 lines %.2f ms, 128,000 lines %.2f ms: ratio %.2f (goal at most 4.5)\n", m32,
+                    m128, m128 / m32);
     if (u8 > 0 && u32 > 0)
         std::printf("update 8,000 records %.2f ms, 32,000 records %.2f ms: ratio %.2f (goal at most 5; 32,000 under 100 ms)\n",
                     u8, u32, u32 / u8);
+    if (!noMemory) measureMemory(argv[0]);
     benchmark::Shutdown();
-    delete g_import;
+    for (auto& [lines, in] : g_imports) delete in;
     delete g_update;
     return 0;
 }

@@ -104,6 +104,7 @@ struct FileKind {
     QByteArray fixed;
     bool innings = false;   // the innings rule may apply to this file's plays
     int keep = 0;           // bytes of a line that hold its fields
+    std::vector<const FieldSpec*> plays;   // the layout's rows that count into a play, in row order
 };
 
 int fieldEnd(const FieldSpec& f) { return f.Start >= 1 && f.Length > 0 ? f.Start - 1 + f.Length : 0; }
@@ -139,7 +140,11 @@ FileKind fileKind(const QString& name, bool std) {
     else if (present(def1) && k.def && !k.def2) { k.hasFixed = true; k.fixed = def1; }
     else if (present(def2) && k.def2) { k.hasFixed = true; k.fixed = def2; }
     k.innings = ScoringRules.InningsPitchedRule && k.def;
-    if (k.layout) k.keep = layoutEnd(*k.layout);
+    if (k.layout) {
+        k.keep = layoutEnd(*k.layout);
+        for (int m = 0; m < kUsedPlays; ++m)
+            if (k.layout->Plays[m].Play >= 1 && k.layout->Plays[m].Play <= kUsedPlays) k.plays.push_back(&k.layout->Plays[m]);
+    }
     return k;
 }
 
@@ -498,11 +503,9 @@ Skip playerLine(const ImportRun& run, const FileKind& kind, const bool (&innings
         rec.Units = *units;
     }
 
-    for (int m = 0; m < kUsedPlays; ++m) {
-        const FieldSpec& spec = L.Plays[m];
-        const int k = spec.Play - 1;
-        if (k < 0 || k >= kUsedPlays) continue;
-        const auto read = toSingle(value(field(line, spec)));
+    for (const FieldSpec* spec : kind.plays) {
+        const int k = spec->Play - 1;
+        const auto read = toSingle(value(field(line, *spec)));
         if (!read) return Skip::Value;
         float v = *read;
         if (inningsPlay[k]) v = static_cast<float>(v + (v - std::floor(v)) * 2.5);

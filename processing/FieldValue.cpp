@@ -22,6 +22,17 @@ double fieldValue(const char* s, int size) {
     if (i < size && (s[i] == '+' || s[i] == '-')) ++i;
     const int from = i;   // the digits, without the sign
 
+    // The common field: a few digits and nothing that could go on the number.
+    {
+        int j = i;
+        uint32_t whole = 0;
+        while (j < size && j - i < 9 && isDigit(s[j])) whole = whole * 10 + static_cast<uint32_t>(s[j++] - '0');
+        if (j > i && (j == size || (s[j] != '.' && s[j] != 'E' && s[j] != 'e' && !isDigit(s[j])))) {
+            if (whole == 0) return 0.0;
+            return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+        }
+    }
+
     // Mantissa digits from the first that is not 0: up to 19 significant
     // ones gathered as an integer; `scale` is the decimal exponent they
     // carry, `magnitude` the number's order (digits before the point, or
