@@ -29,7 +29,6 @@
 #include "core/Screen.h"
 #include "core/WindowArrangement.h"
 #include "core/frmLoadLeague.h"
-#include "core/gui/ProgramIcon.h"
 #include "core/gui/SharedPrinter.h"
 #include "core/gui/WindowHelpers.h"
 #include "processing/frmDataImport.h"
@@ -81,8 +80,7 @@ struct PrinterChoice {
 frmKVR::frmKVR(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmKVR"));
     setWindowTitle(QStringLiteral("Tallyforge"));
-    setWindowIcon(programIcon());
-    setProperty("Tag", QStringLiteral("MDI"));
+    setProperty("Tag", QStringLiteral("MDI"));   // the program's icon comes from the application
 
     MDIArea = new QMdiArea(this);
     MDIArea->setObjectName(QStringLiteral("MDIArea"));
@@ -237,7 +235,7 @@ void frmKVR::buildToolbar() {
         {nullptr, nullptr, nullptr, {}},
         {"setup", "League Setup", "document-properties", QStyle::SP_FileDialogDetailedView},
         {nullptr, nullptr, nullptr, {}},
-        {"data", "Import Data Files", "document-import", QStyle::SP_DialogOpenButton},
+        {"data", "Import Data Files", "document-open", QStyle::SP_DialogOpenButton},
         {"rosters", "Update Team Rosters", "contact-new", QStyle::SP_FileDialogListView},
         {"history", "Update League History File", "view-refresh", QStyle::SP_BrowserReload},
         {nullptr, nullptr, nullptr, {}},
@@ -261,7 +259,9 @@ void frmKVR::buildToolbar() {
             Toolbar1->addSeparator();
             continue;
         }
-        const QIcon icon = QIcon::fromTheme(QLatin1String(b.theme), style()->standardIcon(b.fallback));
+        // the style's own picture only where the theme has none
+        const QString theme = QLatin1String(b.theme);
+        const QIcon icon = QIcon::hasThemeIcon(theme) ? QIcon::fromTheme(theme) : style()->standardIcon(b.fallback);
         QAction* a = Toolbar1->addAction(icon, QString());
         a->setToolTip(QLatin1String(b.tip));
         a->setProperty("Tag", QLatin1String(b.tag));
