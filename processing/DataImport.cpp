@@ -102,7 +102,7 @@ struct FileKind {
     const FileLayout* layout = nullptr;
     bool hasFixed = false;
     QByteArray fixed;
-    bool innings = false;   // the innings rule may apply to this file's plays
+    bool inningsPlay[kUsedPlays] = {};   // plays the innings rule converts in this file
     int keep = 0;           // bytes of a line that hold its fields
     std::vector<const FieldSpec*> plays;   // the layout's rows that count into a play, in row order
 };
@@ -139,7 +139,8 @@ FileKind fileKind(const QString& name, bool std) {
     else if (present(off2) && k.off2) { k.hasFixed = true; k.fixed = off2; }
     else if (present(def1) && k.def && !k.def2) { k.hasFixed = true; k.fixed = def1; }
     else if (present(def2) && k.def2) { k.hasFixed = true; k.fixed = def2; }
-    k.innings = ScoringRules.InningsPitchedRule && k.def;
+    for (int p = 0; p < kUsedPlays; ++p)
+        k.inningsPlay[p] = ScoringRules.InningsPitchedRule && k.def && trimmedBytes(ScoringRules.DefPlays[p].Code) == "IP";
     if (k.layout) {
         k.keep = layoutEnd(*k.layout);
         for (int m = 0; m < kUsedPlays; ++m)
@@ -460,11 +461,8 @@ bool loadStoredRecords(ImportRun& run) {
     return true;
 }
 
-// 8. A player line into a record; `id` is its rounded ID value.
-Skip playerLine(const ImportRun& run, const FileKind& kind, const bool (&inningsPlay)[kUsedPlays], Piece line,
-                PlayerRecord& rec, int& id) {
-    const FileLayout& L = *kind.layout;
-    rec = PlayerRecord();
+// 8.1 Name and ID, cut to their widths; `id` is the rounded ID value.
+Skip readIdentity(const FileLayout& L, Piece line, PlayerRecord& rec, int& id) {
     const Piece name = field(line, L.PlayerName);
     rec.Name.setBytes(name.data, name.size);
     const Piece idText = field(line, L.PlayerID);
@@ -472,46 +470,75 @@ Skip playerLine(const ImportRun& run, const FileKind& kind, const bool (&innings
     const auto tid = tableId(fieldValue(rec.ID.data(), 5));
     if (!tid) return Skip::Id;
     id = *tid;
+    return Skip::None;
+}
 
+// 8.2 The pro team, through the league's team codes when it converts them.
+void readTeam(const ImportRun& run, const FileLayout& L, Piece line, PlayerRecord& rec) {
     if (L.ProTeam.Start >= 1) {
         const Piece team = field(line, L.ProTeam);
         rec.ProTeam.setBytes(team.data, team.size);
     }
     if (League.UseTeamCodeConversion) run.teamCodes.convert(rec.ProTeam);
+}
 
+// 8.3 The position: the file's fixed code, the eligibility file's, the
+// line's own (which must be in the side's code list), or O/D.
+Skip readPosition(const ImportRun& run, const FileKind& kind, Piece line, int id, PlayerRecord& rec) {
+    const FileLayout& L = *kind.layout;
     if (kind.hasFixed) {
         rec.Position.setBytes(kind.fixed);
     } else if (DataFormat.PositionMethod == 1) {
         rec.Position = run.posById[static_cast<size_t>(id)];
     } else if (DataFormat.PositionMethod == 0) {
-        if (L.Position.Start >= 1) {
-            Piece p = field(line, L.Position);
-            if (p.size > 4) p.size = 4;
-            const auto* code = run.positions.find(trimBlanks(p));
-            if (!code || (kind.off && !code->inOff) || (kind.def && !code->inDef)) return Skip::Position;
-            rec.Position = code->mapped;
-        }
+        if (L.Position.Start < 1) return Skip::None;
+        Piece p = field(line, L.Position);
+        if (p.size > 4) p.size = 4;
+        const auto* code = run.positions.find(trimBlanks(p));
+        if (!code || (kind.off && !code->inOff) || (kind.def && !code->inDef)) return Skip::Position;
+        rec.Position = code->mapped;
     } else {
         rec.Position = kind.off ? "O" : "D";
     }
+    return Skip::None;
+}
 
+// 8.4 Units, 1 without a units column.
+Skip readUnits(const FileLayout& L, Piece line, PlayerRecord& rec) {
     if (L.Units.Start < 1) {
         rec.Units = 1;
-    } else {
-        const auto units = toInt16(value(field(line, L.Units)));
-        if (!units) return Skip::Units;
-        rec.Units = *units;
+        return Skip::None;
     }
+    const auto units = toInt16(value(field(line, L.Units)));
+    if (!units) return Skip::Units;
+    rec.Units = *units;
+    return Skip::None;
+}
 
+// 8.5 The play counts in single precision, summed in row order; innings
+// first become v + (v - Int(v)) * 2.5 where the rule applies.
+Skip readPlays(const FileKind& kind, Piece line, PlayerRecord& rec) {
     for (const FieldSpec* spec : kind.plays) {
         const int k = spec->Play - 1;
         const auto read = toSingle(value(field(line, *spec)));
         if (!read) return Skip::Value;
         float v = *read;
-        if (inningsPlay[k]) v = static_cast<float>(v + (v - std::floor(v)) * 2.5);
+        if (kind.inningsPlay[k]) v = static_cast<float>(v + (v - std::floor(v)) * 2.5);
         rec.Stats[k] = rec.Stats[k] + v;
     }
     return allFinite(rec.Stats) ? Skip::None : Skip::Value;
+}
+
+// 8. A player line into a record; `id` is its rounded ID value.
+Skip playerLine(const ImportRun& run, const FileKind& kind, Piece line, PlayerRecord& rec, int& id) {
+    const FileLayout& L = *kind.layout;
+    rec = PlayerRecord();
+    Skip why = readIdentity(L, line, rec, id);
+    if (why != Skip::None) return why;
+    readTeam(run, L, line, rec);
+    if ((why = readPosition(run, kind, line, id, rec)) != Skip::None) return why;
+    if ((why = readUnits(L, line, rec)) != Skip::None) return why;
+    return readPlays(kind, line, rec);
 }
 
 // 9. An eligibility line into a record.
@@ -594,6 +621,13 @@ Skip storePlayer(ImportRun& run, int id, PlayerRecord& rec) {
     return Skip::None;
 }
 
+Skip storeEligibility(ImportRun& run, const EligibilityRecord& rec) {
+    char* at = nextRecord(run, kEligibilityRecordSize);
+    if (!at) return Skip::Full;
+    encodeEligibilityRecord(rec, at);
+    return Skip::None;
+}
+
 // 7. One statistics file, line by line after its header lines.
 bool readInput(ImportRun& run, int f) {
     const QString& path = run.req.files[f];
@@ -603,11 +637,6 @@ bool readInput(ImportRun& run, int f) {
         cannotRead(path);
         return false;
     }
-    // Which plays the innings rule converts in this file.
-    bool inningsPlay[kUsedPlays] = {};
-    for (int k = 0; k < kUsedPlays; ++k)
-        inningsPlay[k] = kind.innings && trimmedBytes(ScoringRules.DefPlays[k].Code) == "IP";
-
     qint64 header = DataFormat.HeaderLines;
     Piece line;
     PlayerRecord player;
@@ -625,14 +654,10 @@ bool readInput(ImportRun& run, int f) {
         Skip why;
         if (run.elig) {
             why = eligibilityLine(line, eligibility);
-            if (why == Skip::None) {
-                char* at = nextRecord(run, kEligibilityRecordSize);
-                if (at) encodeEligibilityRecord(eligibility, at);
-                else why = Skip::Full;
-            }
+            if (why == Skip::None) why = storeEligibility(run, eligibility);
         } else {
             int id = 0;
-            why = playerLine(run, kind, inningsPlay, line, player, id);
+            why = playerLine(run, kind, line, player, id);
             if (why == Skip::None) why = storePlayer(run, id, player);
         }
         if (why == Skip::None) ++run.out.recordsWritten;
