@@ -31,10 +31,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -384,21 +380,31 @@ void writeLarge(const QString& path, const QString& sample) {
     for (qint64 n = header.size(); n < kLargeInput; n += body.size()) out.write(body);
 }
 
-// Runs this program again with `args` and gives its peak resident memory in
-// MB, or -1 when it failed.
+// The peak resident memory of this process so far, in kB (VmHWM: kept per
+// address space, so it starts anew at exec, unlike the rusage figure).
+long peakKb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Runs this program again with `args` and gives the peak resident memory in
+// MB that it reports, or -1 when it failed.
 double childPeakMb(const char* self, const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>(self)};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execv(self, argv.data());
-        _exit(127);
+    std::string cmd = quoted(QString::fromLocal8Bit(self));
+    for (const auto& a : args) cmd += " " + quoted(QString::fromStdString(a));
+    FILE* out = popen(cmd.c_str(), "r");
+    if (!out) return -1;
+    double mb = -1;
+    char line[512];
+    while (std::fgets(line, sizeof line, out)) {
+        long kb = 0;
+        if (std::sscanf(line, "peak %ld", &kb) == 1) mb = kb / 1024.0;
+        else std::fputs(line, stdout);
     }
-    int status = 0;
-    rusage use{};
-    if (pid < 0 || wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return use.ru_maxrss / 1024.0;
+    return pclose(out) == 0 ? mb : -1;
 }
 
 // The child: one import into the program directory `appDir`.
@@ -412,6 +418,7 @@ int importChild(const QString& appDir, const QString& type, const QString& file)
     const ImportOutcome o = RunDataImport(req);
     std::printf("  %s: %d records, %lld lines past the last record\n", qPrintable(QFileInfo(file).fileName()),
                 o.recordsWritten, static_cast<long long>(o.skippedFull));
+    std::printf("peak %ld\n", peakKb());
     return o.completed ? 0 : 1;
 }
 
