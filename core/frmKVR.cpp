@@ -29,6 +29,7 @@
 #include "core/Screen.h"
 #include "core/WindowArrangement.h"
 #include "core/frmLoadLeague.h"
+#include "core/gui/ProgramIcon.h"
 #include "core/gui/SharedPrinter.h"
 #include "core/gui/WindowHelpers.h"
 #include "processing/frmDataImport.h"
@@ -80,7 +81,8 @@ struct PrinterChoice {
 frmKVR::frmKVR(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmKVR"));
     setWindowTitle(QStringLiteral("Tallyforge"));
-    setProperty("Tag", QStringLiteral("MDI"));   // the program's icon comes from the application
+    setWindowIcon(programIcon());
+    setProperty("Tag", QStringLiteral("MDI"));
 
     MDIArea = new QMdiArea(this);
     MDIArea->setObjectName(QStringLiteral("MDIArea"));
