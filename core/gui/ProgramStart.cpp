@@ -46,6 +46,10 @@ frmKVR* Main(QtScreen* qtScreen) {
 }
 
 frmKVR* StartProgram(QtScreen& qtScreen) {
+    // The menus stand in the main window, whose active child may replace
+    // them; no desktop-wide menu bar is asked for (asking starts a session
+    // bus connection before the first paint).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setWindowIcon(programIcon());
     // Outside a desktop session Qt knows no icon theme; the toolbar's
     // pictures come from the standard one when it is installed.
