@@ -52,7 +52,7 @@ QByteArray trimmedBytes(const FixedText<N>& t) {
 // The characters of the line from the field's start (from 1) on, at most
 // its length of them; empty past the end of the line. Callers test for an
 // absent field (start below 1) first.
-Piece field(Piece line, const FieldSpec& f) {
+inline Piece field(Piece line, const FieldSpec& f) {
     if (f.Start < 1 || f.Length <= 0) return {line.data, 0};
     const int from = f.Start - 1;
     if (from >= line.size) return {line.data, 0};
@@ -60,7 +60,7 @@ Piece field(Piece line, const FieldSpec& f) {
     return {line.data + from, n};
 }
 
-double value(Piece p) { return fieldValue(p.data, p.size); }
+double value(Piece p) { return quickFieldValue(p.data, p.size); }
 
 void fileNameError(const QString& text) {
     showMessage(text, QStringLiteral("File Name Error"), Icon::Exclamation, Buttons::Ok);
@@ -525,8 +525,9 @@ Skip readPlays(const FileKind& kind, Piece line, PlayerRecord& rec) {
         float v = *read;
         if (kind.inningsPlay[k]) v = static_cast<float>(v + (v - std::floor(v)) * 2.5);
         rec.Stats[k] = rec.Stats[k] + v;
+        if (!std::isfinite(rec.Stats[k])) return Skip::Value;   // two columns adding up beyond the range
     }
-    return allFinite(rec.Stats) ? Skip::None : Skip::Value;
+    return Skip::None;
 }
 
 // 8. A player line into a record; `id` is its rounded ID value.

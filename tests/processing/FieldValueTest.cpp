@@ -34,6 +34,7 @@ TEST(FieldValue, AgreesWithTheTextConversion) {
         const double want = leadingValue(text, n);
         const double got = fieldValue(text, n);
         EXPECT_TRUE(same(got, want)) << '"' << text << "\": " << got << " against " << want;
+        EXPECT_TRUE(same(quickFieldValue(text, n), want)) << '"' << text << "\" (quick path)";
         EXPECT_EQ(toInt16(got), toInt16(want)) << text;
     }
 }
