@@ -327,10 +327,12 @@ void BM_HistoryUpdate(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Import32000Lines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AwkCut32000Lines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AwkImport32000Lines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportMerge)->Arg(32000)->Arg(128000)->Unit(benchmark::kMillisecond);
+// The import figures are medians of three repetitions, timed by the clock
+// (the awk programs run in processes of their own).
+BENCHMARK(BM_Import32000Lines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AwkCut32000Lines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AwkImport32000Lines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportMerge)->Arg(32000)->Arg(128000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_HistoryUpdate)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 // Keeps the mean real time of each run for the ratios at the end.
@@ -338,8 +340,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ms;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.iterations > 0) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const auto& r : runs) {
+            // keyed by the function and its argument: "BM_ImportMerge/32000"
+            const std::string key =
+                r.run_name.function_name + (r.run_name.args.empty() ? std::string() : "/" + r.run_name.args);
+            if (r.run_type == Run::RT_Aggregate) {
+                if (r.aggregate_name == "median") ms[key] = r.GetAdjustedRealTime();
+            } else if (r.iterations > 0) {
+                ms[key] = r.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
