@@ -1,9 +1,13 @@
 // Weekly processing benchmarks, run by hand:
-//   build/WeeklyBench [--benchmark_min_time=1s]
+//   build/WeeklyBench [--benchmark_min_time=1s] [--memory | --no-memory]
 //
 // (a) The import of a statistics file set of 32,000 lines against an awk
-//     program that cuts the same fields from the same files and writes them
-//     out; the ratio import / awk should stay at or below 1.
+//     program (mawk) that cuts the same fields from the same files and
+//     writes them out (goal: import / awk at most 0.35), and against an awk
+//     program (bench/import.awk) that does the import's conversion and
+//     writes the same bytes (checked); the growth of the import from 32,000
+//     to 128,000 lines (goal: at most 4.5), merged into a season-to-date
+//     file so that every line is stored.
 // (b) The history update of 15 teams with 100 slots each against week files
 //     of 8,000 and 32,000 records; its cost should grow with slots plus
 //     records (ratio 32,000 / 8,000 at most 5), the larger under 100 ms.
@@ -13,7 +17,8 @@
 //     file, an eligibility statistics file and a file of bare carriage
 //     returns, all imported into the Sample league; each should stay under
 //     64 MB. The large files repeat the lines that scripts/make_sample.py
-//     writes for 20,000 players (python3 needed); run with --memory only.
+//     writes for 20,000 players (python3 needed). --memory runs only this,
+//     --no-memory all but this.
 //
 // Inputs of (a) and (b) come from a small deterministic generator below, in
 // the column layout of the Sample league's statistics files.
@@ -25,10 +30,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -162,15 +163,21 @@ void benchLeague(const QString& appDir, int teams, int weeks) {
 
 // ---- (a) import against awk -------------------------------------------------------
 
+const std::string kAwk = QFile::exists("/usr/bin/mawk") ? "/usr/bin/mawk" : "awk";
+
+std::string quoted(const QString& s) { return "'" + s.toStdString() + "'"; }
+
+// A statistics file set of `lines` lines, half offense, half pitching, in a
+// program directory of its own.
 struct ImportInputs {
     QTemporaryDir dir;
-    QString off, def, awkProgram, awkOut;
-    ImportInputs() {
+    QString off, def, awkProgram, awkOut, awkImportOut;
+    explicit ImportInputs(int lines) {
         benchLeague(dir.path(), 1, 16);
         off = dir.path() + "/Data Files/Bench/wk1off.txt";
         def = dir.path() + "/Data Files/Bench/wk1def.txt";
-        writeFile(off, statisticsFile(true, 16000, 11));
-        writeFile(def, statisticsFile(false, 16000, 12));
+        writeFile(off, statisticsFile(true, lines / 2, 11));
+        writeFile(def, statisticsFile(false, lines / 2, 12));
         // The same fields the import cuts: name, ID, position, team, units and
         // the play columns of each file's layout.
         awkProgram = dir.path() + "/cut.awk";
@@ -183,23 +190,38 @@ struct ImportInputs {
                   "  print s\n"
                   "}\n");
         awkOut = dir.path() + "/cut.out";
+        awkImportOut = dir.path() + "/import.out";
+    }
+    // mawk merely cutting the fields.
+    std::string cutCommand() const {
+        return kAwk + " -f " + quoted(awkProgram) + " " + quoted(off) + " " + quoted(def) + " > " + quoted(awkOut);
+    }
+    // mawk doing the import's conversion and writing its bytes.
+    std::string importCommand() const {
+        return "LC_ALL=C " + kAwk + " -v out=" + quoted(awkImportOut) + " -f '" KVR_SOURCE_DIR "/bench/import.awk' " +
+               quoted(off) + " " + quoted(def);
+    }
+    ImportRequest request(int weekItem) const {
+        ImportRequest req;
+        req.type = ImportFileType::Weekly;
+        req.weekItem = weekItem;
+        req.files = {off, def};
+        return req;
     }
 };
 
-ImportInputs* g_import = nullptr;
+std::map<int, ImportInputs*> g_imports;
 
-ImportInputs& importInputs() {
-    if (!g_import) g_import = new ImportInputs;
-    benchLeague(g_import->dir.path(), 1, 16);
-    return *g_import;
+ImportInputs& importInputs(int lines) {
+    ImportInputs*& in = g_imports[lines];
+    if (!in) in = new ImportInputs(lines);
+    benchLeague(in->dir.path(), 1, 16);
+    return *in;
 }
 
 void BM_Import32000Lines(benchmark::State& state) {
-    ImportInputs& in = importInputs();
-    ImportRequest req;
-    req.type = ImportFileType::Weekly;
-    req.weekItem = 0;
-    req.files = {in.off, in.def};
+    ImportInputs& in = importInputs(32000);
+    const ImportRequest req = in.request(0);
     for (auto _ : state) {
         const ImportOutcome o = RunDataImport(req);   // the silent screen answers the overwrite question with OK
         if (!o.completed || o.recordsWritten != 32000) state.SkipWithError("import failed");
@@ -207,13 +229,49 @@ void BM_Import32000Lines(benchmark::State& state) {
 }
 
 void BM_AwkCut32000Lines(benchmark::State& state) {
-    ImportInputs& in = importInputs();
-    const std::string awk = QFile::exists("/usr/bin/mawk") ? "/usr/bin/mawk" : "awk";
-    const std::string cmd = awk + " -f '" + in.awkProgram.toStdString() + "' '" + in.off.toStdString() + "' '" +
-                            in.def.toStdString() + "' > '" + in.awkOut.toStdString() + "'";
+    const std::string cmd = importInputs(32000).cutCommand();
     for (auto _ : state) {
         if (std::system(cmd.c_str()) != 0) state.SkipWithError("awk failed");
     }
+}
+
+void BM_AwkImport32000Lines(benchmark::State& state) {
+    const std::string cmd = importInputs(32000).importCommand();
+    for (auto _ : state) {
+        if (std::system(cmd.c_str()) != 0) state.SkipWithError("awk failed");
+    }
+}
+
+// Growth: a weekly import merged into a season-to-date file that holds every
+// ID, so that each line is read, converted and stored whatever the count
+// (a new file would be full at 32,767 records).
+void BM_ImportMerge(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    ImportInputs& in = importInputs(lines);
+    std::vector<PlayerRecord> season(10000);
+    for (int i = 0; i < 10000; ++i) {
+        season[static_cast<size_t>(i)].Name = "Season Player";
+        season[static_cast<size_t>(i)].ID = QString::number(i + 1);
+        season[static_cast<size_t>(i)].Position = "OF";
+    }
+    const QByteArray seasonBytes = encodePlayerRecords(season);
+    const QString seasonPath = playerFilePath(seasonToDatePeriodText());
+    const ImportRequest req = in.request(League.NumWeeks);
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeFile(seasonPath, seasonBytes);
+        state.ResumeTiming();
+        const ImportOutcome o = RunDataImport(req);
+        if (!o.completed || o.recordsWritten != lines) state.SkipWithError("import failed");
+    }
+}
+
+// Whether the awk conversion writes what the import writes.
+bool awkWritesTheSameBytes() {
+    ImportInputs& in = importInputs(32000);
+    if (!RunDataImport(in.request(0)).completed || std::system(in.importCommand().c_str()) != 0) return false;
+    QFile a(playerFilePath(weekPeriodText(1))), b(in.awkImportOut);
+    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
 }
 
 // ---- (b) history update -------------------------------------------------------------
@@ -269,8 +327,12 @@ void BM_HistoryUpdate(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Import32000Lines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AwkCut32000Lines)->Unit(benchmark::kMillisecond);
+// The import figures are medians of three repetitions, timed by the clock
+// (the awk programs run in processes of their own).
+BENCHMARK(BM_Import32000Lines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AwkCut32000Lines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AwkImport32000Lines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportMerge)->Arg(32000)->Arg(128000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_HistoryUpdate)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 // Keeps the mean real time of each run for the ratios at the end.
@@ -278,8 +340,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ms;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.iterations > 0) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const auto& r : runs) {
+            // keyed by the function and its argument: "BM_ImportMerge/32000"
+            const std::string key =
+                r.run_name.function_name + (r.run_name.args.empty() ? std::string() : "/" + r.run_name.args);
+            if (r.run_type == Run::RT_Aggregate) {
+                if (r.aggregate_name == "median") ms[key] = r.GetAdjustedRealTime();
+            } else if (r.iterations > 0) {
+                ms[key] = r.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -320,21 +390,31 @@ void writeLarge(const QString& path, const QString& sample) {
     for (qint64 n = header.size(); n < kLargeInput; n += body.size()) out.write(body);
 }
 
-// Runs this program again with `args` and gives its peak resident memory in
-// MB, or -1 when it failed.
+// The peak resident memory of this process so far, in kB (VmHWM: kept per
+// address space, so it starts anew at exec, unlike the rusage figure).
+long peakKb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Runs this program again with `args` and gives the peak resident memory in
+// MB that it reports, or -1 when it failed.
 double childPeakMb(const char* self, const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>(self)};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execv(self, argv.data());
-        _exit(127);
+    std::string cmd = quoted(QString::fromLocal8Bit(self));
+    for (const auto& a : args) cmd += " " + quoted(QString::fromStdString(a));
+    FILE* out = popen(cmd.c_str(), "r");
+    if (!out) return -1;
+    double mb = -1;
+    char line[512];
+    while (std::fgets(line, sizeof line, out)) {
+        long kb = 0;
+        if (std::sscanf(line, "peak %ld", &kb) == 1) mb = kb / 1024.0;
+        else std::fputs(line, stdout);
     }
-    int status = 0;
-    rusage use{};
-    if (pid < 0 || wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return use.ru_maxrss / 1024.0;
+    return pclose(out) == 0 ? mb : -1;
 }
 
 // The child: one import into the program directory `appDir`.
@@ -348,6 +428,7 @@ int importChild(const QString& appDir, const QString& type, const QString& file)
     const ImportOutcome o = RunDataImport(req);
     std::printf("  %s: %d records, %lld lines past the last record\n", qPrintable(QFileInfo(file).fileName()),
                 o.recordsWritten, static_cast<long long>(o.skippedFull));
+    std::printf("peak %ld\n", peakKb());
     return o.completed ? 0 : 1;
 }
 
@@ -395,6 +476,14 @@ int main(int argc, char** argv) {
         measureMemory(argv[0]);
         return 0;
     }
+    bool noMemory = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--no-memory") noMemory = true;
+    // Google Benchmark refuses options it does not know.
+    int kept = 0;
+    for (int i = 0; i < argc; ++i)
+        if (std::string(argv[i]) != "--no-memory") argv[kept++] = argv[i];
+    argc = kept;
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -403,14 +492,24 @@ int main(int argc, char** argv) {
         return it == reporter.ms.end() ? -1.0 : it->second;
     };
     const double imp = get("BM_Import32000Lines"), awk = get("BM_AwkCut32000Lines");
+    const double awkImport = get("BM_AwkImport32000Lines");
+    const double m32 = get("BM_ImportMerge/32000"), m128 = get("BM_ImportMerge/128000");
     const double u8 = get("BM_HistoryUpdate/8000"), u32 = get("BM_HistoryUpdate/32000");
     if (imp > 0 && awk > 0)
-        std::printf("import %.2f ms, awk cut %.2f ms: ratio import/awk %.2f (goal at most 1.0)\n", imp, awk, imp / awk);
+        std::printf("import %.2f ms, awk cut %.2f ms: ratio import/awk cut %.2f (goal at most 0.35)\n", imp, awk,
+                    imp / awk);
+    if (imp > 0 && awkImport > 0)
+        std::printf("import %.2f ms, awk doing the import's conversion %.2f ms: ratio %.2f; same bytes: %s\n", imp,
+                    awkImport, imp / awkImport, awkWritesTheSameBytes() ? "yes" : "NO");
+    if (m32 > 0 && m128 > 0)
+        std::printf("merge import 32,000 lines %.2f ms, 128,000 lines %.2f ms: ratio %.2f (goal at most 4.5)\n", m32,
+                    m128, m128 / m32);
     if (u8 > 0 && u32 > 0)
         std::printf("update 8,000 records %.2f ms, 32,000 records %.2f ms: ratio %.2f (goal at most 5; 32,000 under 100 ms)\n",
                     u8, u32, u32 / u8);
+    if (!noMemory) measureMemory(argv[0]);
     benchmark::Shutdown();
-    delete g_import;
+    for (auto& [lines, in] : g_imports) delete in;
     delete g_update;
     return 0;
 }

@@ -295,7 +295,7 @@ void frmKVR::buildToolbar() {
         {nullptr, nullptr, nullptr, {}},
         {"setup", "League Setup", "document-properties", QStyle::SP_FileDialogDetailedView},
         {nullptr, nullptr, nullptr, {}},
-        {"data", "Import Data Files", "document-import", QStyle::SP_DialogOpenButton},
+        {"data", "Import Data Files", "document-open", QStyle::SP_DialogOpenButton},
         {"rosters", "Update Team Rosters", "contact-new", QStyle::SP_FileDialogListView},
         {"history", "Update League History File", "view-refresh", QStyle::SP_BrowserReload},
         {nullptr, nullptr, nullptr, {}},
@@ -319,7 +319,9 @@ void frmKVR::buildToolbar() {
             Toolbar1->addSeparator();
             continue;
         }
-        const QIcon icon = QIcon::fromTheme(QLatin1String(b.theme), style()->standardIcon(b.fallback));
+        // the style's own picture only where the theme has none
+        const QString theme = QLatin1String(b.theme);
+        const QIcon icon = QIcon::hasThemeIcon(theme) ? QIcon::fromTheme(theme) : style()->standardIcon(b.fallback);
         QAction* a = Toolbar1->addAction(icon, QString());
         a->setToolTip(QLatin1String(b.tip));
         a->setProperty("Tag", QLatin1String(b.tag));

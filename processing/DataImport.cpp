@@ -15,6 +15,7 @@
 #include "core/Numbers.h"
 #include "core/Paths.h"
 #include "core/Screen.h"
+#include "processing/FieldValue.h"
 #include "processing/LineReader.h"
 #include "processing/PlayerFiles.h"
 
@@ -37,10 +38,6 @@ Piece trimBlanks(Piece p) {
     return p;
 }
 
-bool samePiece(Piece a, const QByteArray& b) {
-    return a.size == b.size() && (a.size == 0 || std::memcmp(a.data, b.constData(), static_cast<size_t>(a.size)) == 0);
-}
-
 QByteArray trimmedBytes(const QByteArray& b) {
     const Piece p = trimBlanks({b.constData(), static_cast<int>(b.size())});
     return QByteArray(p.data, p.size);
@@ -55,7 +52,7 @@ QByteArray trimmedBytes(const FixedText<N>& t) {
 // The characters of the line from the field's start (from 1) on, at most
 // its length of them; empty past the end of the line. Callers test for an
 // absent field (start below 1) first.
-Piece field(Piece line, const FieldSpec& f) {
+inline Piece field(Piece line, const FieldSpec& f) {
     if (f.Start < 1 || f.Length <= 0) return {line.data, 0};
     const int from = f.Start - 1;
     if (from >= line.size) return {line.data, 0};
@@ -63,7 +60,7 @@ Piece field(Piece line, const FieldSpec& f) {
     return {line.data + from, n};
 }
 
-double value(Piece p) { return leadingValue(p.data, p.size); }
+double value(Piece p) { return quickFieldValue(p.data, p.size); }
 
 void fileNameError(const QString& text) {
     showMessage(text, QStringLiteral("File Name Error"), Icon::Exclamation, Buttons::Ok);
@@ -105,8 +102,9 @@ struct FileKind {
     const FileLayout* layout = nullptr;
     bool hasFixed = false;
     QByteArray fixed;
-    bool innings = false;   // the innings rule may apply to this file's plays
+    bool inningsPlay[kUsedPlays] = {};   // plays the innings rule converts in this file
     int keep = 0;           // bytes of a line that hold its fields
+    std::vector<const FieldSpec*> plays;   // the layout's rows that count into a play, in row order
 };
 
 int fieldEnd(const FieldSpec& f) { return f.Start >= 1 && f.Length > 0 ? f.Start - 1 + f.Length : 0; }
@@ -141,28 +139,78 @@ FileKind fileKind(const QString& name, bool std) {
     else if (present(off2) && k.off2) { k.hasFixed = true; k.fixed = off2; }
     else if (present(def1) && k.def && !k.def2) { k.hasFixed = true; k.fixed = def1; }
     else if (present(def2) && k.def2) { k.hasFixed = true; k.fixed = def2; }
-    k.innings = ScoringRules.InningsPitchedRule && k.def;
-    if (k.layout) k.keep = layoutEnd(*k.layout);
+    for (int p = 0; p < kUsedPlays; ++p)
+        k.inningsPlay[p] = ScoringRules.InningsPitchedRule && k.def && trimmedBytes(ScoringRules.DefPlays[p].Code) == "IP";
+    if (k.layout) {
+        k.keep = layoutEnd(*k.layout);
+        for (int m = 0; m < kUsedPlays; ++m)
+            if (k.layout->Plays[m].Play >= 1 && k.layout->Plays[m].Play <= kUsedPlays) k.plays.push_back(&k.layout->Plays[m]);
+    }
     return k;
 }
 
 bool readable(const FieldSpec& f) { return f.Start >= 1 && f.Length >= 0; }
 
-// The league's positions, prepared once per run.
+// A code of at most four bytes as one number: its bytes and its length.
+uint64_t codeKey(const char* p, int n) {
+    uint64_t k = static_cast<uint64_t>(n);
+    for (int i = 0; i < n; ++i) k |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * (i + 1));
+    return k;
+}
+
+// A small prepared table from codes of up to four bytes to V, filled once per
+// run; the first entry of a code stays.
+template <typename V>
+class CodeTable {
+public:
+    CodeTable() : keys_(kSlots), values_(kSlots), used_(kSlots, 0) {}
+    // The entry of the key, made when missing.
+    V& entry(uint64_t key) {
+        size_t i = slot(key);
+        while (used_[i] && keys_[i] != key) i = (i + 1) & (kSlots - 1);
+        if (!used_[i]) {
+            used_[i] = 1;
+            keys_[i] = key;
+            values_[i] = V();
+        }
+        return values_[i];
+    }
+    bool has(uint64_t key) const { return find(key) != nullptr; }
+    const V* find(uint64_t key) const {
+        for (size_t i = slot(key); used_[i]; i = (i + 1) & (kSlots - 1))
+            if (keys_[i] == key) return &values_[i];
+        return nullptr;
+    }
+
+private:
+    static constexpr size_t kSlots = 2048;   // more than twice the codes a league can make
+    static size_t slot(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 53); }
+    std::vector<uint64_t> keys_;
+    std::vector<V> values_;
+    std::vector<char> used_;
+};
+
+// The league's positions, prepared once per run: for every code a position
+// field can hold that occurs in the side's code list (two blanks and the
+// 4-character code of each of the 20 rows, so "B" occurs where "QB" does,
+// and an empty code everywhere), whether it occurs in the offensive and the
+// defensive list and what the alias rows make of it.
 struct PositionTables {
-    QByteArray offCodeList, defCodeList;
-    // Trimmed Code and MapCode per row, and whether the row is an alias.
-    QByteArray offCode[kUsedPositions], offMap[kUsedPositions], defCode[kUsedPositions], defMap[kUsedPositions];
-    bool offAlias[kUsedPositions] = {}, defAlias[kUsedPositions] = {};
+    struct Entry {
+        bool inOff = false, inDef = false;
+        FixedText<4> mapped;
+    };
+    CodeTable<Entry> codes;
 
     PositionTables() {
+        QByteArray offList, defList;
+        QByteArray offCode[kUsedPositions], offMap[kUsedPositions], defCode[kUsedPositions], defMap[kUsedPositions];
+        bool offAlias[kUsedPositions] = {}, defAlias[kUsedPositions] = {};
         for (int k = 0; k < kUsedPositions; ++k) {
             const PositionRecord& o = League.OffPositions[k];
             const PositionRecord& d = League.DefPositions[k];
-            offCodeList += "  ";
-            offCodeList += o.Code.bytes();
-            defCodeList += "  ";
-            defCodeList += d.Code.bytes();
+            offList += "  " + o.Code.bytes();
+            defList += "  " + d.Code.bytes();
             offCode[k] = trimmedBytes(o.Code);
             offMap[k] = trimmedBytes(o.MapCode);
             offAlias[k] = o.Code != o.MapCode;
@@ -170,44 +218,50 @@ struct PositionTables {
             defMap[k] = trimmedBytes(d.MapCode);
             defAlias[k] = d.Code != d.MapCode;
         }
+        // A replaced code takes part in the tests of the later rows.
+        auto mapAlias = [&](QByteArray code) {
+            for (int k = 0; k < kUsedPositions; ++k) {
+                if (offAlias[k] && code == offCode[k]) code = offMap[k];
+                if (defAlias[k] && code == defCode[k]) code = defMap[k];
+            }
+            return code;
+        };
+        auto add = [&](const QByteArray& code, bool off) {
+            Entry& e = codes.entry(codeKey(code.constData(), static_cast<int>(code.size())));
+            (off ? e.inOff : e.inDef) = true;
+            e.mapped.setBytes(mapAlias(code));
+        };
+        for (const QByteArray* list : {&offList, &defList})
+            for (int from = 0; from < list->size(); ++from)
+                for (int n = 0; n <= 4 && from + n <= list->size(); ++n) add(list->mid(from, n), list == &offList);
     }
 
+    // The entry of a trimmed code; nothing when it occurs in neither list.
+    const Entry* find(Piece code) const { return codes.find(codeKey(code.data, code.size)); }
+
     // The position code of an eligibility column's position number.
-    std::optional<FixedText<4>> byNumber(int n) const {
+    static std::optional<FixedText<4>> byNumber(int n) {
         if (n >= 1 && n <= kUsedPositions) return League.OffPositions[n - 1].Code;
         if (n >= 101 && n <= 100 + kUsedPositions) return League.DefPositions[n - 101].Code;
         return std::nullopt;
     }
-
-    // Alias mapping of a code read from a file; a replaced code takes part
-    // in the tests of the later rows.
-    QByteArray mapAlias(QByteArray code) const {
-        for (int k = 0; k < kUsedPositions; ++k) {
-            if (offAlias[k] && code == offCode[k]) code = offMap[k];
-            if (defAlias[k] && code == defCode[k]) code = defMap[k];
-        }
-        return code;
-    }
 };
 
-// Team-code pairs, trimmed once per run.
+// Team-code pairs, prepared once per run: the trimmed data-file code of the
+// first row that has it gives that row's league code.
 struct TeamCodeTable {
-    QByteArray from[kUsedTeamCodes];
-    QByteArray to[kUsedTeamCodes];
+    CodeTable<FixedText<4>> codes;
     TeamCodeTable() {
-        for (int r = 0; r < kUsedTeamCodes; ++r) {
-            from[r] = trimmedBytes(toAnsi(League.TeamCodes[r][0]));
-            to[r] = toAnsi(League.TeamCodes[r][1]);
+        for (int r = kUsedTeamCodes - 1; r >= 0; --r) {
+            // A code longer than the field never equals it.
+            const QByteArray from = trimmedBytes(toAnsi(League.TeamCodes[r][0]));
+            if (from.size() <= 4)
+                codes.entry(codeKey(from.constData(), static_cast<int>(from.size()))).setBytes(toAnsi(League.TeamCodes[r][1]));
         }
     }
     void convert(FixedText<4>& team) const {
         const Piece code = trimBlanks({team.data(), 4});
-        for (int r = 0; r < kUsedTeamCodes; ++r) {
-            if (samePiece(code, from[r])) {
-                team.setBytes(to[r]);
-                return;
-            }
-        }
+        if (const auto* to = codes.find(codeKey(code.data, code.size))) team = *to;
     }
 };
 
@@ -314,7 +368,7 @@ bool loadEligibilityPositions(ImportRun& run) {
             // A column that names no position, or whose value does not fit
             // the running maximum, cannot lead.
             const auto rounded = toInt16(v);
-            const auto named = run.positions.byNumber(cols[j].Play);
+            const auto named = PositionTables::byNumber(cols[j].Play);
             if (!rounded || !named) continue;
             maximum = *rounded;
             code = *named;
@@ -407,63 +461,85 @@ bool loadStoredRecords(ImportRun& run) {
     return true;
 }
 
-// 8. A player line into a record; `id` is its rounded ID value.
-Skip playerLine(const ImportRun& run, const FileKind& kind, const bool (&inningsPlay)[kUsedPlays], Piece line,
-                PlayerRecord& rec, int& id) {
-    const FileLayout& L = *kind.layout;
-    rec = PlayerRecord();
+// 8.1 Name and ID, cut to their widths; `id` is the rounded ID value.
+Skip readIdentity(const FileLayout& L, Piece line, PlayerRecord& rec, int& id) {
     const Piece name = field(line, L.PlayerName);
     rec.Name.setBytes(name.data, name.size);
     const Piece idText = field(line, L.PlayerID);
     rec.ID.setBytes(idText.data, idText.size);
-    const auto tid = tableId(rec.idValue());
+    const auto tid = tableId(fieldValue(rec.ID.data(), 5));
     if (!tid) return Skip::Id;
     id = *tid;
+    return Skip::None;
+}
 
+// 8.2 The pro team, through the league's team codes when it converts them.
+void readTeam(const ImportRun& run, const FileLayout& L, Piece line, PlayerRecord& rec) {
     if (L.ProTeam.Start >= 1) {
         const Piece team = field(line, L.ProTeam);
         rec.ProTeam.setBytes(team.data, team.size);
     }
     if (League.UseTeamCodeConversion) run.teamCodes.convert(rec.ProTeam);
+}
 
+// 8.3 The position: the file's fixed code, the eligibility file's, the
+// line's own (which must be in the side's code list), or O/D.
+Skip readPosition(const ImportRun& run, const FileKind& kind, Piece line, int id, PlayerRecord& rec) {
+    const FileLayout& L = *kind.layout;
     if (kind.hasFixed) {
         rec.Position.setBytes(kind.fixed);
     } else if (DataFormat.PositionMethod == 1) {
         rec.Position = run.posById[static_cast<size_t>(id)];
     } else if (DataFormat.PositionMethod == 0) {
-        if (L.Position.Start >= 1) {
-            Piece p = field(line, L.Position);
-            if (p.size > 4) p.size = 4;
-            p = trimBlanks(p);
-            const QByteArray code(p.data, p.size);
-            if ((kind.off && !run.positions.offCodeList.contains(code)) ||
-                (kind.def && !run.positions.defCodeList.contains(code)))
-                return Skip::Position;
-            rec.Position.setBytes(run.positions.mapAlias(code));
-        }
+        if (L.Position.Start < 1) return Skip::None;
+        Piece p = field(line, L.Position);
+        if (p.size > 4) p.size = 4;
+        const auto* code = run.positions.find(trimBlanks(p));
+        if (!code || (kind.off && !code->inOff) || (kind.def && !code->inDef)) return Skip::Position;
+        rec.Position = code->mapped;
     } else {
         rec.Position = kind.off ? "O" : "D";
     }
+    return Skip::None;
+}
 
+// 8.4 Units, 1 without a units column.
+Skip readUnits(const FileLayout& L, Piece line, PlayerRecord& rec) {
     if (L.Units.Start < 1) {
         rec.Units = 1;
-    } else {
-        const auto units = toInt16(value(field(line, L.Units)));
-        if (!units) return Skip::Units;
-        rec.Units = *units;
+        return Skip::None;
     }
+    const auto units = toInt16(value(field(line, L.Units)));
+    if (!units) return Skip::Units;
+    rec.Units = *units;
+    return Skip::None;
+}
 
-    for (int m = 0; m < kUsedPlays; ++m) {
-        const FieldSpec& spec = L.Plays[m];
-        const int k = spec.Play - 1;
-        if (k < 0 || k >= kUsedPlays) continue;
-        const auto read = toSingle(value(field(line, spec)));
+// 8.5 The play counts in single precision, summed in row order; innings
+// first become v + (v - Int(v)) * 2.5 where the rule applies.
+Skip readPlays(const FileKind& kind, Piece line, PlayerRecord& rec) {
+    for (const FieldSpec* spec : kind.plays) {
+        const int k = spec->Play - 1;
+        const auto read = toSingle(value(field(line, *spec)));
         if (!read) return Skip::Value;
         float v = *read;
-        if (inningsPlay[k]) v = static_cast<float>(v + (v - std::floor(v)) * 2.5);
+        if (kind.inningsPlay[k]) v = static_cast<float>(v + (v - std::floor(v)) * 2.5);
         rec.Stats[k] = rec.Stats[k] + v;
+        if (!std::isfinite(rec.Stats[k])) return Skip::Value;   // two columns adding up beyond the range
     }
-    return allFinite(rec.Stats) ? Skip::None : Skip::Value;
+    return Skip::None;
+}
+
+// 8. A player line into a record; `id` is its rounded ID value.
+Skip playerLine(const ImportRun& run, const FileKind& kind, Piece line, PlayerRecord& rec, int& id) {
+    const FileLayout& L = *kind.layout;
+    rec = PlayerRecord();
+    Skip why = readIdentity(L, line, rec, id);
+    if (why != Skip::None) return why;
+    readTeam(run, L, line, rec);
+    if ((why = readPosition(run, kind, line, id, rec)) != Skip::None) return why;
+    if ((why = readUnits(L, line, rec)) != Skip::None) return why;
+    return readPlays(kind, line, rec);
 }
 
 // 9. An eligibility line into a record.
@@ -474,7 +550,7 @@ Skip eligibilityLine(Piece line, EligibilityRecord& rec) {
     rec.Name.setBytes(name.data, name.size);
     const Piece id = field(line, E.PlayerID);
     rec.ID.setBytes(id.data, id.size);
-    if (!tableId(rec.idValue())) return Skip::Id;
+    if (!tableId(fieldValue(rec.ID.data(), 5))) return Skip::Id;
     if (E.ProTeam.Start >= 1) {
         const Piece team = field(line, E.ProTeam);
         rec.ProTeam.setBytes(team.data, team.size);
@@ -525,12 +601,13 @@ Skip mergeIntoOutput(ImportRun& run, int id, const PlayerRecord& rec) {
     return Skip::None;
 }
 
-// 10. Plain: after the last record written.
-Skip appendToOutput(ImportRun& run, const char* bytes, int size) {
-    if (run.records >= kMaxFileRecords) return Skip::Full;
-    run.output.append(bytes, size);
+// 10. Plain: the next record of the new file, encoded where it stays.
+char* nextRecord(ImportRun& run, int size) {
+    if (run.records >= kMaxFileRecords) return nullptr;
+    if (run.output.capacity() == 0) run.output.reserve(qsizetype(kMaxFileRecords) * size);   // one allocation
+    run.output.resize(run.output.size() + size);
     ++run.records;
-    return Skip::None;
+    return run.output.data() + run.output.size() - size;
 }
 
 Skip storePlayer(ImportRun& run, int id, PlayerRecord& rec) {
@@ -539,9 +616,17 @@ Skip storePlayer(ImportRun& run, int id, PlayerRecord& rec) {
         const Skip why = subtractStored(run, id, rec);
         if (why != Skip::None) return why;
     }
-    char bytes[kPlayerRecordSize];
-    encodePlayerRecord(rec, bytes);
-    return appendToOutput(run, bytes, kPlayerRecordSize);
+    char* at = nextRecord(run, kPlayerRecordSize);
+    if (!at) return Skip::Full;
+    encodePlayerRecord(rec, at);
+    return Skip::None;
+}
+
+Skip storeEligibility(ImportRun& run, const EligibilityRecord& rec) {
+    char* at = nextRecord(run, kEligibilityRecordSize);
+    if (!at) return Skip::Full;
+    encodeEligibilityRecord(rec, at);
+    return Skip::None;
 }
 
 // 7. One statistics file, line by line after its header lines.
@@ -553,11 +638,6 @@ bool readInput(ImportRun& run, int f) {
         cannotRead(path);
         return false;
     }
-    // Which plays the innings rule converts in this file.
-    bool inningsPlay[kUsedPlays] = {};
-    for (int k = 0; k < kUsedPlays; ++k)
-        inningsPlay[k] = kind.innings && trimmedBytes(ScoringRules.DefPlays[k].Code) == "IP";
-
     qint64 header = DataFormat.HeaderLines;
     Piece line;
     PlayerRecord player;
@@ -575,14 +655,10 @@ bool readInput(ImportRun& run, int f) {
         Skip why;
         if (run.elig) {
             why = eligibilityLine(line, eligibility);
-            if (why == Skip::None) {
-                char bytes[kEligibilityRecordSize];
-                encodeEligibilityRecord(eligibility, bytes);
-                why = appendToOutput(run, bytes, kEligibilityRecordSize);
-            }
+            if (why == Skip::None) why = storeEligibility(run, eligibility);
         } else {
             int id = 0;
-            why = playerLine(run, kind, inningsPlay, line, player, id);
+            why = playerLine(run, kind, line, player, id);
             if (why == Skip::None) why = storePlayer(run, id, player);
         }
         if (why == Skip::None) ++run.out.recordsWritten;

@@ -1,6 +1,7 @@
 #include "processing/LineReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 constexpr int kChunk = 1 << 16;
@@ -48,8 +49,10 @@ bool LineReader::next(const char*& data, int& size) {
         }
         const char* from = buf_.data() + pos_;
         const char* stop = buf_.data() + end_;
-        const char* p = from;
-        while (p < stop && *p != '\r' && *p != '\n') ++p;
+        // The first CR or LF: the next LF, then a CR before it.
+        const char* p = static_cast<const char*>(std::memchr(from, '\n', static_cast<size_t>(stop - from)));
+        if (!p) p = stop;
+        if (const void* cr = std::memchr(from, '\r', static_cast<size_t>(p - from))) p = static_cast<const char*>(cr);
         const int n = static_cast<int>(p - from);
         const int room = keep_ - static_cast<int>(carry_.size());
         if (p == stop) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <QFile>
+#include <QtEndian>
 
 #include "core/AtomicSave.h"
 #include "core/Model.h"
@@ -14,7 +15,7 @@ namespace {
 void putFloat(char* out, float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, 4);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    qToLittleEndian(bits, out);
 }
 
 float getFloat(const char* in) {

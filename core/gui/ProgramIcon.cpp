@@ -1,6 +1,10 @@
 #include "core/gui/ProgramIcon.h"
 
+#include <algorithm>
+
+#include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPainterPath>
 
 QPixmap programPixmap(int size) {
@@ -22,8 +26,31 @@ QPixmap programPixmap(int size) {
     return pm;
 }
 
-QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(programPixmap(size));
-    return icon;
-}
+namespace {
+// Draws the icon at the size asked for when it is asked for, so that no
+// picture is made before something shows one.
+class ProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(rect.width(), rect.height());
+        painter->drawPixmap(rect.topLeft(), pixmap(QSize(side, side), QIcon::Normal, QIcon::Off));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const QString key = QStringLiteral("kvr-program-icon-%1").arg(side);
+        QPixmap pm;
+        if (!QPixmapCache::find(key, &pm)) {
+            pm = programPixmap(side);
+            QPixmapCache::insert(key, pm);
+        }
+        return pm;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)};
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+};
+}  // namespace
+
+QIcon programIcon() { return QIcon(new ProgramIconEngine); }

@@ -1,6 +1,7 @@
 #include "core/gui/ProgramStart.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 
 #include "core/Model.h"
@@ -9,6 +10,7 @@
 #include "core/StartUp.h"
 #include "core/frmKVR.h"
 #include "core/frmSplash.h"
+#include "core/gui/ProgramIcon.h"
 #include "core/gui/QtScreen.h"
 #include "core/gui/WindowHelpers.h"
 
@@ -41,4 +43,19 @@ frmKVR* Main(QtScreen* qtScreen) {
     if (splash) splash->close();
     main->show();
     return main;
+}
+
+frmKVR* StartProgram(QtScreen& qtScreen) {
+    // The menus stand in the main window, whose active child may replace
+    // them; no desktop-wide menu bar is asked for (asking starts a session
+    // bus connection before the first paint).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication::setWindowIcon(programIcon());
+    // Outside a desktop session Qt knows no icon theme; the toolbar's
+    // pictures come from the standard one when it is installed.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    installScreen(&qtScreen);
+    return Main(&qtScreen);
 }

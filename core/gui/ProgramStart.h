@@ -8,3 +8,7 @@ class frmKVR;
 // then runs the event loop. With a Qt screen, its status texts go to the
 // main window's StatusPanel.
 frmKVR* Main(QtScreen* qtScreen = nullptr);
+
+// What the program's main runs once the application object exists: the
+// program icon and the icon theme, the Qt screen installed, then Main.
+frmKVR* StartProgram(QtScreen& qtScreen);

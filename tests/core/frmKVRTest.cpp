@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -354,4 +357,33 @@ TEST(frmKVR, RightClickOnTheToolbarOrMenuBarOffersNoMenu) {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     }
     EXPECT_TRUE(w.Toolbar1->isVisible());
+}
+
+// A button shows the icon theme's picture where the theme has one and the
+// style's own picture only where it has none.
+TEST(frmKVR, ToolbarPicturesComeFromTheThemeWhereItHasThem) {
+    TempAppDir app;
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString name = QIcon::themeName();
+    app.write("icons/kvrtest/index.theme",
+              "[Icon Theme]\nName=kvrtest\nDirectories=24x24/actions\n\n[24x24/actions]\nSize=24\nType=Fixed\n");
+    QPixmap picture(24, 24);
+    picture.fill(Qt::red);
+    QDir().mkpath(app.file("icons/kvrtest/24x24/actions"));
+    ASSERT_TRUE(picture.save(app.file("icons/kvrtest/24x24/actions/document-print.png")));
+    QIcon::setThemeSearchPaths({app.file("icons")});
+    QIcon::setThemeName(QStringLiteral("kvrtest"));
+    {
+        frmKVR w;
+        QIcon print, setup;
+        for (QAction* a : w.Toolbar1->actions()) {
+            if (a->property("Tag").toString() == "print") print = a->icon();
+            if (a->property("Tag").toString() == "setup") setup = a->icon();
+        }
+        EXPECT_EQ(print.name(), QStringLiteral("document-print"));
+        EXPECT_TRUE(setup.name().isEmpty());
+        EXPECT_FALSE(setup.isNull());
+    }
+    QIcon::setThemeName(name);
+    QIcon::setThemeSearchPaths(paths);
 }

@@ -538,6 +538,8 @@ TEST(DataImport, ValuesBeyondSinglePrecisionSkipTheLine) {
          {playerRecord("Ok", "7", "", "QB", 1, {{1, 3.4E38f}, {10, -3.4E38f}})}},
         {"a negative column beyond it", [] {}, L::lines({L::line("Neg", "8", "QB", "", "1", "0", "-1E39")}), 1, {}},
         {"beyond double precision", [] {}, L::lines({L::line("Huge", "8", "QB", "", "1", "1E400", "0")}), 1, {}},
+        {"an underflow reads as 0", [] {}, L::lines({L::line("Tiny", "8", "QB", "", "1", "1E-400", "-1E-50")}), 0,
+         {playerRecord("Tiny", "8", "", "QB", 1, {})}},
         {"two columns adding up beyond it", [] { DataFormat.WeeklyOff1.Plays[2] = {31, 9, 1}; },
          L::lines({L::line("Sum", "8", "QB", "", "1", "3E38", "0")}), 1, {}},
     };
