@@ -58,7 +58,7 @@ void frmHeadToHead::Form_Load() {
 
     {
         const QSignalBlocker block(cboWeek);
-        for (int w = 1; w <= League.NumWeeks; ++w) cboWeek->addItem(QStringLiteral("Week %1").arg(w));
+        addWeekItems(cboWeek);
         cboWeek->setCurrentIndex(-1);
     }
     connect(cboWeek, &QComboBox::currentIndexChanged, this, [this] { cboWeek_Click(); });

@@ -34,3 +34,19 @@ class ReportList;
 // when the window loads. Columns 1 and 2 take the given widths.
 ReportList* weeklyPlayerList(QWidget* parent, const char* name, double left, double top, double nameWidth,
                              double teamWidth);
+
+// The offense and defense weekly lists' unit captions and play columns.
+void addWeeklyUnitColumns(ReportList* offense, ReportList* defense);
+
+// A statistics list at left, top (twips) in the given size: the first
+// column's caption and width, then "FP"; the play columns come with
+// addStatisticsColumns.
+ReportList* statisticsList(QWidget* parent, const char* name, double left, double top, double width, double height,
+                           const char* firstCaption, double firstWidth);
+// The unit columns of both lists first, then each list's play columns.
+void addStatisticsColumns(ReportList* offense, ReportList* defense);
+
+// The selector items "Week 1" .. the league's last week.
+void addWeekItems(QComboBox* box);
+// The selector items of the league's team names, in team order.
+void addTeamItems(QComboBox* box);
