@@ -22,21 +22,6 @@
 
 namespace {
 
-// The user's double-click on an entry: press and release select it, then
-// the second press arrives as a double-click.
-void doubleClick(QListWidget* list, QListWidgetItem* item) {
-    const QPointF at = list->visualItemRect(item).center();
-    QWidget* vp = list->viewport();
-    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, vp->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(vp, &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-}
-
 QStringList itemsOf(QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
@@ -94,9 +79,9 @@ TEST(frmReceiveFiles, PickingFilesForTheList) {
     EXPECT_EQ(itemsOf(list), (QStringList{"a", "c"}));   // in list order
     EXPECT_TRUE(files->item(0)->isSelected() && files->item(2)->isSelected());   // the selection stays
     button(dlg, 0)->click();
-    doubleClick(files, files->item(1));
+    doubleClickItem(files, files->item(1));
     EXPECT_EQ(itemsOf(list), (QStringList{"a", "c", "a", "c", "b"}));
-    doubleClick(list, list->item(1));
+    doubleClickItem(list, list->item(1));
     EXPECT_EQ(itemsOf(list), (QStringList{"a", "a", "c", "b"}));
     button(dlg, 2)->click();   // Cancel empties the list, the dialog stays
     EXPECT_EQ(list->count(), 0);

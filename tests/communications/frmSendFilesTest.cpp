@@ -23,17 +23,7 @@ namespace {
 // with `twice` the second press as a double-click.
 void clickRow(QAbstractItemView* view, const QRect& rect, bool twice) {
     // a little into the row: a row wider than the view has its middle out of sight
-    const QPointF at(rect.left() + std::min(rect.width() / 2, 12), rect.center().y());
-    QWidget* vp = view->viewport();
-    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, vp->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(vp, &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    if (!twice) return;
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    clickAt(view, QPointF(rect.left() + std::min(rect.width() / 2, 12), rect.center().y()), twice);
 }
 void click(QListWidget* list, const QString& text, bool twice = false) {
     const auto found = list->findItems(text, Qt::MatchExactly);

@@ -17,18 +17,12 @@
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
+#include "support/WeekRecords.h"
 
 namespace {
 PlayerRecord record(const char* name, const char* pos, std::initializer_list<std::pair<int, float>> stats,
                     int16_t units) {
-    PlayerRecord r;
-    r.Name = name;
-    r.ID = "1";
-    r.ProTeam = "PRO";
-    r.Position = pos;
-    for (const auto& [p, v] : stats) r.Stats[size_t(p)] = v;
-    r.Units = units;
-    return r;
+    return playerRecord(name, "1", "PRO", pos, stats, units);
 }
 
 void position(PositionRecord& row, const char* description, const char* code, const char* map) {

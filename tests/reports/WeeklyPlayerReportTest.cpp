@@ -18,26 +18,16 @@
 #include "support/MainWindowFixture.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
+#include "support/WeekRecords.h"
 
 namespace {
 PlayerRecord record(const char* name, std::initializer_list<std::pair<int, float>> stats, int16_t units) {
-    PlayerRecord r;
-    r.Name = name;
-    r.ID = "7";
-    r.ProTeam = "PRO";
-    r.Position = "XX";   // the roster slot's position stands in for it
-    for (const auto& [p, v] : stats) r.Stats[size_t(p)] = v;
-    r.Units = units;
-    return r;
+    // The roster slot's position stands in for the record's "XX".
+    return playerRecord(name, "7", "PRO", "XX", stats, units);
 }
 
 void slot(int t, int s, const char* name, const char* pos, int16_t recNo, int16_t status) {
-    RosterSlot& r = League.Teams[size_t(t)].Players[size_t(s)];
-    r.Name = name;
-    r.ID = int16_t(10 * t + s + 1);
-    r.Position = pos;
-    r.RecNo[0] = recNo;
-    r.Status[0] = status;
+    setWeekOneSlot(t, s, name, int16_t(10 * t + s + 1), pos, recNo, status);
 }
 
 // Two teams, two weeks (only week 1 has a player file). Offense 1B and P,
@@ -106,18 +96,6 @@ QStringList column(const ReportList* list, int c) {
     QStringList out;
     for (int r = 0; r < list->rowCount(); ++r) out << list->cellText(r, c).trimmed();
     return out;
-}
-
-// The user's click on a column header (column from 1).
-void clickHeader(ReportList* list, int column) {
-    QHeaderView* h = list->header();
-    const QPoint at(h->sectionViewportPosition(column - 1) + h->sectionSize(column - 1) / 2, h->height() / 2);
-    for (auto [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
-                                 std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
-        QMouseEvent e(type, QPointF(at), h->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-        QApplication::sendEvent(h->viewport(), &e);
-    }
 }
 }  // namespace
 

@@ -31,20 +31,11 @@ inline void clickHeader(QTreeView* list, int column) {
     QApplication::sendEvent(h->viewport(), &release);
 }
 
-#include <QListWidget>
+#include "support/Clicks.h"
 
-// The user's double-click on an entry of an icon list: press and release
-// select it, then the second press arrives as a double-click.
+// The user's double-click on an entry of an icon list; a missing entry
+// fails the test.
 inline void doubleClickItem(QListWidget* list, QListWidgetItem* item) {
     ASSERT_NE(item, nullptr);
-    const QPointF at = list->visualItemRect(item).center();
-    QWidget* vp = list->viewport();
-    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, vp->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(vp, &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    doubleClickEntry(list, item);
 }
