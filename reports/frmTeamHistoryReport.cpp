@@ -30,11 +30,7 @@ frmTeamHistoryReport::frmTeamHistoryReport(QWidget* parent)
 
 void frmTeamHistoryReport::Form_Load() {
     SizeChildWindow(this, 0.98);
-    {
-        const QSignalBlocker block(cboTeam);
-        addTeamItems(cboTeam);
-        cboTeam->setCurrentIndex(-1);
-    }
+    fillTeamSelector(cboTeam);
     addStatisticsColumns(ListView1, ListView2);
 
     connect(cboTeam, &QComboBox::currentIndexChanged, this, [this] { cboTeam_Click(); });

@@ -46,13 +46,8 @@ frmTeamPlayerComparisons::frmTeamPlayerComparisons(QWidget* parent)
 
 void frmTeamPlayerComparisons::Form_Load() {
     SizeChildWindow(this, 0.98);
-    {
-        const QSignalBlocker b1(cboTeam), b2(cboWeek);
-        addTeamItems(cboTeam);
-        addWeekItems(cboWeek);
-        cboTeam->setCurrentIndex(-1);
-        cboWeek->setCurrentIndex(-1);
-    }
+    fillTeamSelector(cboTeam);
+    fillWeekSelector(cboWeek);
     ListView1->addColumn(QStringLiteral("STD"), 600, ReportList::Align::Center);
     ListView1->addColumn(QStringLiteral("Last 5"), 600, ReportList::Align::Center);
     connect(cboTeam, &QComboBox::currentIndexChanged, this, [this] { cboTeam_Click(); });

@@ -29,11 +29,7 @@ frmWeeklyPlayerReport::frmWeeklyPlayerReport(QWidget* parent)
 
 void frmWeeklyPlayerReport::Form_Load() {
     SizeChildWindow(this, 0.98);
-    {
-        const QSignalBlocker block(cboWeek);
-        addWeekItems(cboWeek);
-        cboWeek->setCurrentIndex(-1);
-    }
+    fillWeekSelector(cboWeek);
     LoadRosterFile();
     LoadLeagueHistory();
 

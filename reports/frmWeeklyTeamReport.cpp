@@ -45,13 +45,8 @@ frmWeeklyTeamReport::frmWeeklyTeamReport(QWidget* parent)
 
 void frmWeeklyTeamReport::Form_Load() {
     SizeChildWindow(this, 0.98);
-    {
-        const QSignalBlocker b1(cboTeam), b2(cboWeek);
-        addTeamItems(cboTeam);
-        addWeekItems(cboWeek);
-        cboTeam->setCurrentIndex(-1);
-        cboWeek->setCurrentIndex(-1);
-    }
+    fillTeamSelector(cboTeam);
+    fillWeekSelector(cboWeek);
     LoadRosterFile();
     LoadLeagueHistory();
 

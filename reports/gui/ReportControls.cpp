@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QSignalBlocker>
 
 #include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
@@ -110,10 +111,14 @@ void addStatisticsColumns(ReportList* offense, ReportList* defense) {
     for (int i = 2; i < def.captions.size(); ++i) defense->addColumn(def.captions[i], 450, ReportList::Align::Center);
 }
 
-void addWeekItems(QComboBox* box) {
+void fillWeekSelector(QComboBox* box) {
+    const QSignalBlocker block(box);
     for (int w = 1; w <= League.NumWeeks; ++w) box->addItem(QStringLiteral("Week %1").arg(w));
+    box->setCurrentIndex(-1);
 }
 
-void addTeamItems(QComboBox* box) {
+void fillTeamSelector(QComboBox* box) {
+    const QSignalBlocker block(box);
     for (int t = 0; t < NumTeams && t < int(League.Teams.size()); ++t) box->addItem(League.Teams[size_t(t)].TeamName);
+    box->setCurrentIndex(-1);
 }

@@ -46,7 +46,8 @@ ReportList* statisticsList(QWidget* parent, const char* name, double left, doubl
 // The unit columns of both lists first, then each list's play columns.
 void addStatisticsColumns(ReportList* offense, ReportList* defense);
 
-// The selector items "Week 1" .. the league's last week.
-void addWeekItems(QComboBox* box);
-// The selector items of the league's team names, in team order.
-void addTeamItems(QComboBox* box);
+// Fills a selector with "Week 1" .. the league's last week, or with the
+// league's team names in team order; it sends no change and ends with
+// nothing chosen, so the window connects it and chooses the first itself.
+void fillWeekSelector(QComboBox* box);
+void fillTeamSelector(QComboBox* box);
