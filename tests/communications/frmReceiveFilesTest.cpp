@@ -22,14 +22,8 @@
 
 namespace {
 
-QStringList itemsOf(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
 QPushButton* button(QWidget& w, int index) {
-    return control<QPushButton>(w, QStringLiteral("Command1(%1)").arg(index).toLatin1().constData());
+    return control<QPushButton>(w, "Command1", index);
 }
 
 // The download folder "Inbox" with files holding their own names.
@@ -59,7 +53,7 @@ TEST(frmReceiveFiles, ControlsCaptionsAndTheDownloadList) {
     EXPECT_TRUE(labels.contains("Files to Load:"));
     EXPECT_NE(dlg.findChild<QLabel*>("Image1"), nullptr);
     auto* files = control<QListWidget>(dlg, "flbDownloadDirectory");
-    EXPECT_EQ(itemsOf(files), (QStringList{"A Roster", "b.txt", "c"}));
+    EXPECT_EQ(itemTexts(files), (QStringList{"A Roster", "b.txt", "c"}));
     EXPECT_EQ(files->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(control<QListWidget>(dlg, "lstFilesToLoad")->count(), 0);
     EXPECT_TRUE(fake.messages.empty());
@@ -76,13 +70,13 @@ TEST(frmReceiveFiles, PickingFilesForTheList) {
     files->item(2)->setSelected(true);
     files->item(0)->setSelected(true);
     button(dlg, 0)->click();
-    EXPECT_EQ(itemsOf(list), (QStringList{"a", "c"}));   // in list order
+    EXPECT_EQ(itemTexts(list), (QStringList{"a", "c"}));   // in list order
     EXPECT_TRUE(files->item(0)->isSelected() && files->item(2)->isSelected());   // the selection stays
     button(dlg, 0)->click();
     doubleClickItem(files, files->item(1));
-    EXPECT_EQ(itemsOf(list), (QStringList{"a", "c", "a", "c", "b"}));
+    EXPECT_EQ(itemTexts(list), (QStringList{"a", "c", "a", "c", "b"}));
     doubleClickItem(list, list->item(1));
-    EXPECT_EQ(itemsOf(list), (QStringList{"a", "a", "c", "b"}));
+    EXPECT_EQ(itemTexts(list), (QStringList{"a", "a", "c", "b"}));
     button(dlg, 2)->click();   // Cancel empties the list, the dialog stays
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(dlg.isVisible());
@@ -131,7 +125,7 @@ TEST(frmReceiveFiles, ClearingRefreshesTheList) {
     auto* files = control<QListWidget>(dlg, "flbDownloadDirectory");
     fake.answers = {Answer::No};
     button(dlg, 4)->click();
-    EXPECT_EQ(itemsOf(files), (QStringList{"a", "b.txt"}));
+    EXPECT_EQ(itemTexts(files), (QStringList{"a", "b.txt"}));
     fake.answers = {Answer::Yes};
     button(dlg, 4)->click();
     EXPECT_EQ(files->count(), 0);

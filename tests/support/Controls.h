@@ -12,6 +12,12 @@ T* control(QWidget& w, const char* name) {
     return c;
 }
 
+// The control of a control array, named "name(index)".
+template <class T>
+T* control(QWidget& w, const char* name, int index) {
+    return control<T>(w, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index).toLatin1().constData());
+}
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -32,6 +38,13 @@ inline void clickHeader(QTreeView* list, int column) {
 }
 
 #include "support/Clicks.h"
+
+// The texts of a list's entries, top to bottom.
+inline QStringList itemTexts(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
 
 // The user's double-click on an entry of an icon list; a missing entry
 // fails the test.
