@@ -37,6 +37,7 @@
 #include "reports/frmReportMenu.h"
 #include "support/Clicks.h"
 #include "support/MainWindowFixture.h"
+#include "support/SampleLeague.h"
 
 namespace {
 
@@ -55,12 +56,7 @@ struct LargeLeague {
         LoadLeagueSetup(QStringLiteral("Sample"));
         if (NumTeams != 12 || League.NumWeeks != 25 || PlayerCount[0] != 99) return;
         for (int week = 1; week <= 25; ++week) {
-            ImportRequest req;
-            req.type = ImportFileType::Weekly;
-            req.weekItem = week - 1;
-            req.files = {dataFilesFolder() + QStringLiteral("/wk%1off.txt").arg(week),
-                         dataFilesFolder() + QStringLiteral("/wk%1def.txt").arg(week)};
-            if (!RunDataImport(req).completed || !RunHistoryUpdate(week)) return;
+            if (!RunDataImport(sampleWeekImport(week)).completed || !RunHistoryUpdate(week)) return;
         }
         ok = true;
     }

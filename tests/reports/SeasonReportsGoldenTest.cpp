@@ -38,12 +38,7 @@ void sampleWeeksOneToThree(TempAppDir& app) {
     ASSERT_EQ(NumTeams, 8);
     ASSERT_TRUE(League.HeadToHead);
     for (int week = 1; week <= 3; ++week) {
-        ImportRequest req;
-        req.type = ImportFileType::Weekly;
-        req.weekItem = week - 1;
-        req.files = {dataFilesFolder() + QStringLiteral("/wk%1off.txt").arg(week),
-                     dataFilesFolder() + QStringLiteral("/wk%1def.txt").arg(week)};
-        ASSERT_TRUE(RunDataImport(req).completed) << week;
+        ASSERT_TRUE(RunDataImport(sampleWeekImport(week)).completed) << week;
         ASSERT_TRUE(RunHistoryUpdate(week)) << week;
     }
     for (int k = 0; k < kStyleSlots; ++k) ReportColWidth[k] = QStringLiteral("500");

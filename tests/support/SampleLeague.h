@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/LeagueFiles.h"
+#include "processing/DataImport.h"
 #include "support/TempAppDir.h"
 
 // The Sample league's folder in the source tree.
@@ -29,4 +30,15 @@ inline void copySampleLeague(const TempAppDir& app) {
 inline void loadSampleLeague(const TempAppDir& app, const QString& name = QStringLiteral("Sample")) {
     copySampleLeague(app);
     LoadLeagueSetup(name);
+}
+
+// The import of a week's sample files "wk<week>off.txt" and
+// "wk<week>def.txt" from the league's data folder as that week (from 1).
+inline ImportRequest sampleWeekImport(int week) {
+    ImportRequest req;
+    req.type = ImportFileType::Weekly;
+    req.weekItem = week - 1;
+    req.files = {dataFilesFolder() + QStringLiteral("/wk%1off.txt").arg(week),
+                 dataFilesFolder() + QStringLiteral("/wk%1def.txt").arg(week)};
+    return req;
 }
