@@ -14,6 +14,7 @@
 #include "reports/gui/ReportList.h"
 #include "reports/gui/ReportOutputs.h"
 #include "support/Controls.h"
+#include "support/ReportListTexts.h"
 #include "support/FakeScreen.h"
 #include "support/MainWindowFixture.h"
 #include "support/TempAppDir.h"
@@ -92,11 +93,6 @@ QStringList column(const std::vector<QStringList>& rows, int c) {
     for (const auto& r : rows) out << r.value(c).trimmed();
     return out;
 }
-QStringList column(const ReportList* list, int c) {
-    QStringList out;
-    for (int r = 0; r < list->rowCount(); ++r) out << list->cellText(r, c).trimmed();
-    return out;
-}
 }  // namespace
 
 TEST(WeeklyPlayerReportLogic, RowsOfEveryTeamFromTheSlotsInUse) {
@@ -162,7 +158,7 @@ TEST(WeeklyPlayerReportWindow, OpensOnWeekOneSortsByHeaderClicksAndClearsOnAMiss
     EXPECT_EQ(week->count(), 2);
     EXPECT_EQ(week->itemText(1), "Week 2");
     EXPECT_EQ(week->currentText(), "Week 1");
-    EXPECT_EQ(column(list1, 1), (QStringList{"Abel", "Boyd", "Abel", "Gale"}));
+    EXPECT_EQ(listColumn(list1, 1), (QStringList{"Abel", "Boyd", "Abel", "Gale"}));
     EXPECT_EQ(list2->rowCount(), 2);
 
     // Columns: the unit code trimmed, the plays with a code, the two fixed
@@ -181,17 +177,17 @@ TEST(WeeklyPlayerReportWindow, OpensOnWeekOneSortsByHeaderClicksAndClearsOnAMiss
     EXPECT_EQ(list1->columnAlign(5), ReportList::Align::Right);
 
     clickHeader(list1, 7);   // status: descending, rewritten with one decimal
-    EXPECT_EQ(column(list1, 7), (QStringList{"1.0", "1.0", "1.0", "0.0"}));
+    EXPECT_EQ(listColumn(list1, 7), (QStringList{"1.0", "1.0", "1.0", "0.0"}));
     EXPECT_EQ(list1->cellText(3, 1).trimmed(), "Boyd");
     clickHeader(list1, 4);   // units with two decimals, largest first
-    EXPECT_EQ(column(list1, 4), (QStringList{"4.00", "4.00", "2.00", "0.00"}));
+    EXPECT_EQ(listColumn(list1, 4), (QStringList{"4.00", "4.00", "2.00", "0.00"}));
     clickHeader(list1, 6);   // the empty points-per-unit cell shows as zero
-    EXPECT_EQ(column(list1, 6), (QStringList{"4.00", "1.88", "1.88", "0.00"}));
+    EXPECT_EQ(listColumn(list1, 6), (QStringList{"4.00", "1.88", "1.88", "0.00"}));
     clickHeader(list1, 2);   // fantasy team names ascending as text
-    EXPECT_EQ(column(list1, 2), (QStringList{"Hawks & <Co>", "Hawks & <Co>", "Hawks & <Co>", "Owls"}));
+    EXPECT_EQ(listColumn(list1, 2), (QStringList{"Hawks & <Co>", "Hawks & <Co>", "Hawks & <Co>", "Owls"}));
     clickHeader(list2, 5);   // the second list sorts on its own
-    EXPECT_EQ(column(list2, 1), (QStringList{"Cato", "Gale"}));
-    EXPECT_EQ(column(list1, 2).last(), "Owls");
+    EXPECT_EQ(listColumn(list2, 1), (QStringList{"Cato", "Gale"}));
+    EXPECT_EQ(listColumn(list1, 2).last(), "Owls");
 
     // The output writes the two lists with no header lines.
     WidgetReportSource source(w);
