@@ -22,6 +22,7 @@
 #include "reports/PlayerReports.h"
 #include "reports/frmPlayerReports.h"
 #include "reports/gui/ReportList.h"
+#include "support/Lcg.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
 
@@ -29,16 +30,6 @@ namespace {
 const int kRecords = 32000;
 const char* kCodes[] = {"C", "1B", "2B", "3B", "SS", "OF", "DH"};
 const char* kNames[] = {"Catcher", "First Base", "Second Base", "Third Base", "Shortstop", "Outfield", "Designated"};
-
-struct Lcg {
-    uint64_t s;
-    explicit Lcg(uint64_t seed) : s(seed) {}
-    uint32_t next() {
-        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<uint32_t>(s >> 33);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
-};
 
 // A league with seven offensive positions and twenty coded plays, and a week
 // file of 32,000 offensive records.

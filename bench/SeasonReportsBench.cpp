@@ -35,7 +35,9 @@
 #include "reports/HistoryReport.h"
 #include "reports/WeeklyPlayerReport.h"
 #include "reports/frmReportMenu.h"
+#include "support/Clicks.h"
 #include "support/MainWindowFixture.h"
+#include "support/SampleLeague.h"
 
 namespace {
 
@@ -54,12 +56,7 @@ struct LargeLeague {
         LoadLeagueSetup(QStringLiteral("Sample"));
         if (NumTeams != 12 || League.NumWeeks != 25 || PlayerCount[0] != 99) return;
         for (int week = 1; week <= 25; ++week) {
-            ImportRequest req;
-            req.type = ImportFileType::Weekly;
-            req.weekItem = week - 1;
-            req.files = {dataFilesFolder() + QStringLiteral("/wk%1off.txt").arg(week),
-                         dataFilesFolder() + QStringLiteral("/wk%1def.txt").arg(week)};
-            if (!RunDataImport(req).completed || !RunHistoryUpdate(week)) return;
+            if (!RunDataImport(sampleWeekImport(week)).completed || !RunHistoryUpdate(week)) return;
         }
         ok = true;
     }
@@ -85,20 +82,6 @@ void settle() {
     QApplication::processEvents();
 }
 
-// The user's double-click on a menu entry.
-void doubleClick(QListWidget* list, QListWidgetItem* item) {
-    const QPointF at = list->visualItemRect(item).center();
-    QWidget* vp = list->viewport();
-    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, vp->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(vp, &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-}
-
 void openFromMenu(benchmark::State& state, const char* entry) {
     if (!ready()) {
         state.SkipWithError("the large league could not be made");
@@ -111,7 +94,7 @@ void openFromMenu(benchmark::State& state, const char* entry) {
     }
     for (auto _ : state) {
         const int before = int(g_main->area->subWindowList().size());
-        doubleClick(g_menu, items[0]);
+        doubleClickEntry(g_menu, items[0]);
         QApplication::processEvents();   // shown and painted
         state.PauseTiming();
         const auto subs = g_main->area->subWindowList();

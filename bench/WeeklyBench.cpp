@@ -44,20 +44,11 @@
 #include "processing/DataImport.h"
 #include "processing/HistoryUpdate.h"
 #include "processing/PlayerFiles.h"
+#include "support/Lcg.h"
 
 namespace {
 
 // ---- deterministic inputs -------------------------------------------------------
-
-struct Lcg {
-    uint64_t s;
-    explicit Lcg(uint64_t seed) : s(seed) {}
-    uint32_t next() {
-        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<uint32_t>(s >> 33);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
-};
 
 const char* kOffPos[] = {"C", "1B", "2B", "3B", "SS", "OF", "LF", "CF", "RF", "DH"};
 const char* kDefPos[] = {"SP", "RP", "CL"};

@@ -17,12 +17,7 @@
 #include "core/gui/WindowHelpers.h"
 
 namespace {
-QFont sansBold(double points) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
+QFont sansBold(double points) { return boldFont(QStringLiteral("MS Sans Serif"), points); }
 }  // namespace
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
@@ -79,8 +74,7 @@ void frmAbout::Form_Load() {
     if (!picture.isNull()) Image1->setPixmap(picture);  // else the place stays empty
     setWindowTitle(QStringLiteral("About Tallyforge"));
     lbl_Title->setText(QStringLiteral("Tallyforge"));
-    lbl_Version->setText(QStringLiteral("Version ") + QString::number(kVersionMajor) + QLatin1Char('.') +
-                         QString::number(kVersionMinor) + QLatin1Char('.') + QString::number(kVersionRevision));
+    lbl_Version->setText(QStringLiteral("Version ") + programVersion());
     SystemInfoPath = ReadSystemInfoPath(QStringLiteral("MSInfo"));
     if (SystemInfoPath != QLatin1String("False")) {
         cmd_Sys_Info->show();

@@ -11,12 +11,7 @@
 #include "core/gui/WindowHelpers.h"
 
 namespace {
-QFont arialBold(double points) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
+QFont arialBold(double points) { return boldFont(QStringLiteral("Arial"), points); }
 }  // namespace
 
 frmSplash::frmSplash(QWidget* parent)
@@ -60,8 +55,7 @@ void frmSplash::Form_Load() {
     imgLogo->setPixmap(programPixmap(128));
     lblCompanyProduct->setText(QStringLiteral("Tallyforge"));
     lblCompanyProduct->adjustSize();
-    lblVersion->setText(QStringLiteral("Version ") + QString::number(kVersionMajor) + QLatin1Char('.') +
-                        QString::number(kVersionMinor) + QLatin1Char('.') + QString::number(kVersionRevision));
+    lblVersion->setText(QStringLiteral("Version ") + programVersion());
     lblVersion->adjustSize();
 }
 

@@ -5,6 +5,7 @@
 #include "core/Screen.h"
 #include "processing/PlayerFiles.h"
 #include "reports/NumberPatterns.h"
+#include "reports/ReportFrame.h"
 
 namespace {
 const std::array<PositionRecord, kPositions>& positionsOf(bool offense) {
@@ -24,17 +25,11 @@ QStringList playerPositionEntries(bool offense) {
 }
 
 PlayerReportColumns playerReportColumns(bool offense) {
-    const QString unit = (offense ? ScoringRules.OffUnitCode : ScoringRules.DefUnitCode).trimmed();
+    const QString unit = unitCaption(offense);
     PlayerReportColumns c;
     c.captions << QStringLiteral("Name") << QStringLiteral("Team") << QStringLiteral("Pos") << unit
                << QStringLiteral("FP") << QStringLiteral("FP/") + unit;
-    const auto& plays = offense ? ScoringRules.OffPlays : ScoringRules.DefPlays;
-    for (int p = 0; p < kUsedPlays; ++p) {
-        const QString code = plays[size_t(p)].Code.trimmed();
-        if (code.isEmpty()) continue;
-        c.captions << code;
-        c.plays.push_back(p);
-    }
+    appendPlayColumns(offense, c.captions, c.plays);
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Model.h"
 #include "core/Numbers.h"
 #include "reports/NumberPatterns.h"
 
@@ -106,4 +107,18 @@ TwoListLayout twoListLayout(double innerWidth, double innerHeight, double margin
     l.width1 = accept(innerWidth - 2 * left1);
     l.width2 = l.width1;
     return l;
+}
+
+QString unitCaption(bool offense) {
+    return (offense ? ScoringRules.OffUnitCode : ScoringRules.DefUnitCode).trimmed();
+}
+
+void appendPlayColumns(bool offense, QStringList& captions, std::vector<int>& plays) {
+    const auto& rules = offense ? ScoringRules.OffPlays : ScoringRules.DefPlays;
+    for (int p = 0; p < kUsedPlays; ++p) {
+        const QString code = rules[size_t(p)].Code.trimmed();
+        if (code.isEmpty()) continue;
+        captions << code;
+        plays.push_back(p);
+    }
 }

@@ -58,3 +58,10 @@ struct TwoListLayout {
 // the first assignment (its old height when that one was refused).
 TwoListLayout twoListLayout(double innerWidth, double innerHeight, double margin, double top1, double left1,
                             double currentHeight1);
+
+// The offense's or defense's unit code, trimmed, as the column captions
+// show it.
+QString unitCaption(bool offense);
+// One column per offensive or defensive play with a code: its trimmed code
+// onto the captions and its play index onto the plays, in play order.
+void appendPlayColumns(bool offense, QStringList& captions, std::vector<int>& plays);

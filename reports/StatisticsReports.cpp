@@ -4,6 +4,7 @@
 
 #include "core/Model.h"
 #include "reports/NumberPatterns.h"
+#include "reports/ReportFrame.h"
 
 namespace {
 // One row: the first cell, then points, units, points per unit (empty at no
@@ -43,16 +44,10 @@ int seasonWeeks() { return std::clamp<int>(League.NumWeeks, 0, kMaxSeasonWeeks);
 }  // namespace
 
 StatisticsColumns statisticsColumns(bool offense) {
-    const QString unit = (offense ? ScoringRules.OffUnitCode : ScoringRules.DefUnitCode).trimmed();
+    const QString unit = unitCaption(offense);
     StatisticsColumns c;
     c.captions << unit << QStringLiteral("FP/") + unit;
-    const auto& plays = offense ? ScoringRules.OffPlays : ScoringRules.DefPlays;
-    for (int p = 0; p < kUsedPlays; ++p) {
-        const QString code = plays[size_t(p)].Code.trimmed();
-        if (code.isEmpty()) continue;
-        c.captions << code;
-        c.plays.push_back(p);
-    }
+    appendPlayColumns(offense, c.captions, c.plays);
     return c;
 }
 

@@ -8,6 +8,7 @@
 #include "core/Screen.h"
 #include "processing/PlayerFiles.h"
 #include "reports/NumberPatterns.h"
+#include "reports/ReportFrame.h"
 
 bool positionCodeAmong(const QString& code, const std::array<PositionRecord, kPositions>& positions) {
     if (code.isEmpty()) return false;
@@ -46,17 +47,11 @@ WeekPlayerFile readWeekPlayerFile(int w) {
 }
 
 WeeklyTeamColumns weeklyTeamColumns(bool offense) {
-    const QString unit = (offense ? ScoringRules.OffUnitCode : ScoringRules.DefUnitCode).trimmed();
+    const QString unit = unitCaption(offense);
     WeeklyTeamColumns c;
     c.captions << QStringLiteral("Name") << QStringLiteral("Team") << QStringLiteral("Pos") << unit
                << QStringLiteral("FP") << QStringLiteral("FP/") + unit << QStringLiteral("Status");
-    const auto& plays = offense ? ScoringRules.OffPlays : ScoringRules.DefPlays;
-    for (int p = 0; p < kUsedPlays; ++p) {
-        const QString code = plays[p].Code.trimmed();
-        if (code.isEmpty()) continue;
-        c.captions << code;
-        c.plays.push_back(p);
-    }
+    appendPlayColumns(offense, c.captions, c.plays);
     return c;
 }
 

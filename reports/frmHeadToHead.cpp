@@ -56,11 +56,7 @@ void frmHeadToHead::Form_Load() {
     Grid3->setRowCount(rowsFor(kMatchupGridRows));
     Grid2->setRows(headToHeadMatchupRows(-1));   // the headings until a week is chosen
 
-    {
-        const QSignalBlocker block(cboWeek);
-        for (int w = 1; w <= League.NumWeeks; ++w) cboWeek->addItem(QStringLiteral("Week %1").arg(w));
-        cboWeek->setCurrentIndex(-1);
-    }
+    fillWeekSelector(cboWeek);
     connect(cboWeek, &QComboBox::currentIndexChanged, this, [this] { cboWeek_Click(); });
     // A league without weeks has nothing to choose: the matchups keep their headings.
     if (cboWeek->count() > 0) cboWeek->setCurrentIndex(0);

@@ -13,12 +13,7 @@ namespace {
 const double kListTop = 600, kListLeft = 120, kMargin = 120;
 
 ReportList* sideList(QWidget* parent, const char* name, double top) {
-    auto* l = new ReportList(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    placeTwips(l, kListLeft, top, 6732, 1212);
-    l->addColumn(QStringLiteral("Team"), 1650);
-    l->addColumn(QStringLiteral("FP"), 450, ReportList::Align::Center);
-    return l;
+    return statisticsList(parent, name, kListLeft, top, 6732, 1212, "Team", 1650);
 }
 }  // namespace
 
@@ -41,13 +36,7 @@ void frmLeagueStatsReport::Form_Load() {
         cboWeek->addItems(leagueStatisticsPeriods());
         cboWeek->setCurrentIndex(-1);
     }
-    const StatisticsColumns off = statisticsColumns(true), def = statisticsColumns(false);
-    ListView1->addColumn(off.captions[0], 450, ReportList::Align::Center);
-    ListView2->addColumn(def.captions[0], 450, ReportList::Align::Center);
-    ListView1->addColumn(off.captions[1], 450, ReportList::Align::Center);
-    ListView2->addColumn(def.captions[1], 450, ReportList::Align::Center);
-    for (int i = 2; i < off.captions.size(); ++i) ListView1->addColumn(off.captions[i], 450, ReportList::Align::Center);
-    for (int i = 2; i < def.captions.size(); ++i) ListView2->addColumn(def.captions[i], 450, ReportList::Align::Center);
+    addStatisticsColumns(ListView1, ListView2);
 
     connect(cboWeek, &QComboBox::currentIndexChanged, this, [this] { cboWeek_Click(); });
     cboWeek->setCurrentIndex(cboWeek->count() - 1);   // "Season To Date"

@@ -119,11 +119,7 @@ void frmPlayerReports::ListView1_ColumnClick(int column) {
 }
 
 void frmPlayerReports::Form_Resize() {
-    // A size the list refuses (the window minimised or tiny) is passed over.
-    const double w = pixelsToTwipsX(width()) - 2 * kListLeft;
-    if (w >= 0) ListView1->resize(twipsToPixelsX(w), ListView1->height());
-    const double h = pixelsToTwipsY(height()) - kListTop - kSelectorTop;
-    if (h >= 0) ListView1->resize(ListView1->width(), twipsToPixelsY(h));
+    LayoutOneList(this, ListView1, kListLeft, kListTop + kSelectorTop);
 }
 
 void frmPlayerReports::Form_Unload() { StoreReportStyle(this, kStyleSlot); }

@@ -13,12 +13,7 @@ namespace {
 const double kListTop = 600, kListLeft = 120, kMargin = 120;
 
 ReportList* sideList(QWidget* parent, const char* name, double top) {
-    auto* l = new ReportList(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    placeTwips(l, kListLeft, top, 6735, 1215);
-    l->addColumn(QStringLiteral("Period"), 1200);
-    l->addColumn(QStringLiteral("FP"), 450, ReportList::Align::Center);
-    return l;
+    return statisticsList(parent, name, kListLeft, top, 6735, 1215, "Period", 1200);
 }
 }  // namespace
 
@@ -35,20 +30,8 @@ frmTeamHistoryReport::frmTeamHistoryReport(QWidget* parent)
 
 void frmTeamHistoryReport::Form_Load() {
     SizeChildWindow(this, 0.98);
-    {
-        const QSignalBlocker block(cboTeam);
-        for (int t = 0; t < NumTeams && t < int(League.Teams.size()); ++t)
-            cboTeam->addItem(League.Teams[size_t(t)].TeamName);
-        cboTeam->setCurrentIndex(-1);
-    }
-    const StatisticsColumns off = statisticsColumns(true), def = statisticsColumns(false);
-    // The unit columns of both lists first, then the play columns.
-    ListView1->addColumn(off.captions[0], 450, ReportList::Align::Center);
-    ListView2->addColumn(def.captions[0], 450, ReportList::Align::Center);
-    ListView1->addColumn(off.captions[1], 450, ReportList::Align::Center);
-    ListView2->addColumn(def.captions[1], 450, ReportList::Align::Center);
-    for (int i = 2; i < off.captions.size(); ++i) ListView1->addColumn(off.captions[i], 450, ReportList::Align::Center);
-    for (int i = 2; i < def.captions.size(); ++i) ListView2->addColumn(def.captions[i], 450, ReportList::Align::Center);
+    fillTeamSelector(cboTeam);
+    addStatisticsColumns(ListView1, ListView2);
 
     connect(cboTeam, &QComboBox::currentIndexChanged, this, [this] { cboTeam_Click(); });
     if (cboTeam->count() > 0) cboTeam->setCurrentIndex(0);

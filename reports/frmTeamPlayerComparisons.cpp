@@ -46,14 +46,8 @@ frmTeamPlayerComparisons::frmTeamPlayerComparisons(QWidget* parent)
 
 void frmTeamPlayerComparisons::Form_Load() {
     SizeChildWindow(this, 0.98);
-    {
-        const QSignalBlocker b1(cboTeam), b2(cboWeek);
-        for (int t = 0; t < NumTeams && t < int(League.Teams.size()); ++t)
-            cboTeam->addItem(League.Teams[size_t(t)].TeamName);
-        for (int w = 1; w <= League.NumWeeks; ++w) cboWeek->addItem(QStringLiteral("Week %1").arg(w));
-        cboTeam->setCurrentIndex(-1);
-        cboWeek->setCurrentIndex(-1);
-    }
+    fillTeamSelector(cboTeam);
+    fillWeekSelector(cboWeek);
     ListView1->addColumn(QStringLiteral("STD"), 600, ReportList::Align::Center);
     ListView1->addColumn(QStringLiteral("Last 5"), 600, ReportList::Align::Center);
     connect(cboTeam, &QComboBox::currentIndexChanged, this, [this] { cboTeam_Click(); });
@@ -103,11 +97,7 @@ void frmTeamPlayerComparisons::printOn(QPrinter& printer) {
 }
 
 void frmTeamPlayerComparisons::Form_Resize() {
-    // A size the list refuses (the window minimised or tiny) is passed over.
-    const double w = pixelsToTwipsX(width()) - 2 * kListLeft;
-    if (w >= 0) ListView1->resize(twipsToPixelsX(w), ListView1->height());
-    const double h = pixelsToTwipsY(height()) - kListTop - kLabelTop;
-    if (h >= 0) ListView1->resize(ListView1->width(), twipsToPixelsY(h));
+    LayoutOneList(this, ListView1, kListLeft, kListTop + kLabelTop);
 }
 
 void frmTeamPlayerComparisons::Form_Unload() { StoreReportStyle(this, kStyleSlot); }

@@ -29,22 +29,11 @@ frmWeeklyPlayerReport::frmWeeklyPlayerReport(QWidget* parent)
 
 void frmWeeklyPlayerReport::Form_Load() {
     SizeChildWindow(this, 0.98);
-    {
-        const QSignalBlocker block(cboWeek);
-        for (int w = 1; w <= League.NumWeeks; ++w) cboWeek->addItem(QStringLiteral("Week %1").arg(w));
-        cboWeek->setCurrentIndex(-1);
-    }
+    fillWeekSelector(cboWeek);
     LoadRosterFile();
     LoadLeagueHistory();
 
-    const WeeklyTeamColumns off = weeklyTeamColumns(true);
-    const WeeklyTeamColumns def = weeklyTeamColumns(false);
-    ListView1->setColumnCaption(4, off.captions[3]);
-    ListView1->setColumnCaption(6, off.captions[5]);
-    ListView2->setColumnCaption(4, def.captions[3]);
-    ListView2->setColumnCaption(6, def.captions[5]);
-    for (int i = 7; i < off.captions.size(); ++i) ListView1->addColumn(off.captions[i], 350, ReportList::Align::Right);
-    for (int i = 7; i < def.captions.size(); ++i) ListView2->addColumn(def.captions[i], 350, ReportList::Align::Right);
+    addWeeklyUnitColumns(ListView1, ListView2);
 
     connect(cboWeek, &QComboBox::currentIndexChanged, this, [this] { cboWeek_Click(); });
     // A league without weeks has nothing to select and shows empty lists.
@@ -63,8 +52,8 @@ void frmWeeklyPlayerReport::LoadReport() {
     ListView1->clearRows();
     ListView2->clearRows();
     const WeeklyPlayerReport r = LoadWeeklyPlayerReport(w);
-    for (const QStringList& row : r.offRows) ListView1->addRow(row);
-    for (const QStringList& row : r.defRows) ListView2->addRow(row);
+    ListView1->addRows(r.offRows);
+    ListView2->addRows(r.defRows);
 }
 
 void frmWeeklyPlayerReport::ListView1_ColumnClick(int column) {

@@ -45,24 +45,12 @@ frmWeeklyTeamReport::frmWeeklyTeamReport(QWidget* parent)
 
 void frmWeeklyTeamReport::Form_Load() {
     SizeChildWindow(this, 0.98);
-    {
-        const QSignalBlocker b1(cboTeam), b2(cboWeek);
-        for (int t = 0; t < NumTeams && t < int(League.Teams.size()); ++t) cboTeam->addItem(League.Teams[size_t(t)].TeamName);
-        for (int w = 1; w <= League.NumWeeks; ++w) cboWeek->addItem(QStringLiteral("Week %1").arg(w));
-        cboTeam->setCurrentIndex(-1);
-        cboWeek->setCurrentIndex(-1);
-    }
+    fillTeamSelector(cboTeam);
+    fillWeekSelector(cboWeek);
     LoadRosterFile();
     LoadLeagueHistory();
 
-    const WeeklyTeamColumns off = weeklyTeamColumns(true);
-    const WeeklyTeamColumns def = weeklyTeamColumns(false);
-    ListView1->setColumnCaption(4, off.captions[3]);
-    ListView1->setColumnCaption(6, off.captions[5]);
-    ListView2->setColumnCaption(4, def.captions[3]);
-    ListView2->setColumnCaption(6, def.captions[5]);
-    for (int i = 7; i < off.captions.size(); ++i) ListView1->addColumn(off.captions[i], 350, ReportList::Align::Right);
-    for (int i = 7; i < def.captions.size(); ++i) ListView2->addColumn(def.captions[i], 350, ReportList::Align::Right);
+    addWeeklyUnitColumns(ListView1, ListView2);
 
     connect(cboTeam, &QComboBox::currentIndexChanged, this, [this] { cboTeam_Click(); });
     connect(cboWeek, &QComboBox::currentIndexChanged, this, [this] { cboWeek_Click(); });
@@ -94,8 +82,8 @@ void frmWeeklyTeamReport::LoadReport() {
     ListView1->clearRows();
     ListView2->clearRows();
     const WeeklyTeamReport r = LoadWeeklyTeamReport(t, w);
-    for (const QStringList& row : r.offRows) ListView1->addRow(row);
-    for (const QStringList& row : r.defRows) ListView2->addRow(row);
+    ListView1->addRows(r.offRows);
+    ListView2->addRows(r.defRows);
 }
 
 void frmWeeklyTeamReport::ListView1_ColumnClick(int column) {

@@ -32,6 +32,13 @@ void placeTwips(QWidget* w, double left, double top, double width, double height
     w->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
 }
 
+QFont boldFont(const QString& family, double points) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
 void setMainChildArea(QMdiArea* area) { g_area = area; }
 QMdiArea* mainChildArea() { return g_area.data(); }
 

@@ -16,6 +16,9 @@ double pixelsToTwipsX(int pixels);
 double pixelsToTwipsY(int pixels);
 // Places a control at left, top with width and height, all in twips.
 void placeTwips(QWidget* w, double left, double top, double width, double height);
+// A bold font of that family in that size (points), as the designed
+// captions give it.
+QFont boldFont(const QString& family, double points);
 
 // The main window's child-window area; registered by the main window.
 void setMainChildArea(QMdiArea* area);

@@ -3,8 +3,12 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QSignalBlocker>
 
+#include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
+#include "reports/StatisticsReports.h"
+#include "reports/WeeklyTeamReport.h"
 #include "reports/gui/ReportList.h"
 
 QLabel* reportLabel(QWidget* parent, const char* name, const char* text, double left, double top) {
@@ -74,4 +78,47 @@ ReportList* weeklyPlayerList(QWidget* parent, const char* name, double left, dou
     l->addColumn(QStringLiteral("FP/"), 500, ReportList::Align::Right);
     l->addColumn(QStringLiteral("Status"), 500, ReportList::Align::Right);
     return l;
+}
+
+void addWeeklyUnitColumns(ReportList* offense, ReportList* defense) {
+    const WeeklyTeamColumns off = weeklyTeamColumns(true);
+    const WeeklyTeamColumns def = weeklyTeamColumns(false);
+    offense->setColumnCaption(4, off.captions[3]);
+    offense->setColumnCaption(6, off.captions[5]);
+    defense->setColumnCaption(4, def.captions[3]);
+    defense->setColumnCaption(6, def.captions[5]);
+    for (int i = 7; i < off.captions.size(); ++i) offense->addColumn(off.captions[i], 350, ReportList::Align::Right);
+    for (int i = 7; i < def.captions.size(); ++i) defense->addColumn(def.captions[i], 350, ReportList::Align::Right);
+}
+
+ReportList* statisticsList(QWidget* parent, const char* name, double left, double top, double width, double height,
+                           const char* firstCaption, double firstWidth) {
+    auto* l = new ReportList(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    placeTwips(l, left, top, width, height);
+    l->addColumn(QString::fromLatin1(firstCaption), firstWidth);
+    l->addColumn(QStringLiteral("FP"), 450, ReportList::Align::Center);
+    return l;
+}
+
+void addStatisticsColumns(ReportList* offense, ReportList* defense) {
+    const StatisticsColumns off = statisticsColumns(true), def = statisticsColumns(false);
+    offense->addColumn(off.captions[0], 450, ReportList::Align::Center);
+    defense->addColumn(def.captions[0], 450, ReportList::Align::Center);
+    offense->addColumn(off.captions[1], 450, ReportList::Align::Center);
+    defense->addColumn(def.captions[1], 450, ReportList::Align::Center);
+    for (int i = 2; i < off.captions.size(); ++i) offense->addColumn(off.captions[i], 450, ReportList::Align::Center);
+    for (int i = 2; i < def.captions.size(); ++i) defense->addColumn(def.captions[i], 450, ReportList::Align::Center);
+}
+
+void fillWeekSelector(QComboBox* box) {
+    const QSignalBlocker block(box);
+    for (int w = 1; w <= League.NumWeeks; ++w) box->addItem(QStringLiteral("Week %1").arg(w));
+    box->setCurrentIndex(-1);
+}
+
+void fillTeamSelector(QComboBox* box) {
+    const QSignalBlocker block(box);
+    for (int t = 0; t < NumTeams && t < int(League.Teams.size()); ++t) box->addItem(League.Teams[size_t(t)].TeamName);
+    box->setCurrentIndex(-1);
 }

@@ -34,3 +34,20 @@ class ReportList;
 // when the window loads. Columns 1 and 2 take the given widths.
 ReportList* weeklyPlayerList(QWidget* parent, const char* name, double left, double top, double nameWidth,
                              double teamWidth);
+
+// The offense and defense weekly lists' unit captions and play columns.
+void addWeeklyUnitColumns(ReportList* offense, ReportList* defense);
+
+// A statistics list at left, top (twips) in the given size: the first
+// column's caption and width, then "FP"; the play columns come with
+// addStatisticsColumns.
+ReportList* statisticsList(QWidget* parent, const char* name, double left, double top, double width, double height,
+                           const char* firstCaption, double firstWidth);
+// The unit columns of both lists first, then each list's play columns.
+void addStatisticsColumns(ReportList* offense, ReportList* defense);
+
+// Fills a selector with "Week 1" .. the league's last week, or with the
+// league's team names in team order; it sends no change and ends with
+// nothing chosen, so the window connects it and chooses the first itself.
+void fillWeekSelector(QComboBox* box);
+void fillTeamSelector(QComboBox* box);

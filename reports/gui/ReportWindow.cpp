@@ -239,3 +239,10 @@ void LayoutTwoLists(QWidget* window, QWidget* list1, QWidget* list2, double marg
     if (l.width1) list1->resize(twipsToPixelsX(*l.width1), list1->height());
     if (l.width2) list2->resize(twipsToPixelsX(*l.width2), list2->height());
 }
+
+void LayoutOneList(QWidget* window, QWidget* list, double leftTwips, double bottomTwips) {
+    const double w = pixelsToTwipsX(window->width()) - 2 * leftTwips;
+    if (w >= 0) list->resize(twipsToPixelsX(w), list->height());
+    const double h = pixelsToTwipsY(window->height()) - bottomTwips;
+    if (h >= 0) list->resize(list->width(), twipsToPixelsY(h));
+}

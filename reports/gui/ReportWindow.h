@@ -67,3 +67,8 @@ void SortReportColumn(ReportList* list, int clickedColumn, int numericLimit, int
 // in twips.
 void LayoutTwoLists(QWidget* window, QWidget* list1, QWidget* list2, double marginTwips, double top1Twips,
                     double left1Twips);
+
+// The one-list layout: the list runs to leftTwips short of the window's
+// right edge and to bottomTwips short of its foot; a size the list refuses
+// (the window minimised or tiny) is passed over.
+void LayoutOneList(QWidget* window, QWidget* list, double leftTwips, double bottomTwips);

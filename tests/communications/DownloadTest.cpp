@@ -139,7 +139,7 @@ TEST(frmDownload, RefreshListsTheServersFiles) {
     };
     control<QPushButton>(dlg, "Command1")->click();
     auto* list = control<QListWidget>(dlg, "List1");
-    EXPECT_EQ(entries(list), (QStringList{"week01of.txt", "week01de.txt"}));
+    EXPECT_EQ(itemTexts(list), (QStringList{"week01of.txt", "week01de.txt"}));
     for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->item(i)->checkState(), Qt::Unchecked);
     EXPECT_EQ(f.server.requests, QList<QByteArray>{"/kvrfiles/kvrfiles.txt"});
     EXPECT_EQ(labelDuringFetch, "Accessing KVR Web Site, Please Wait...");
@@ -152,7 +152,7 @@ TEST(frmDownload, RefreshListsTheServersFiles) {
     // a second Refresh fills the list anew
     f.serveList("1 week02of.txt @#$");
     control<QPushButton>(dlg, "Command1")->click();
-    EXPECT_EQ(entries(list), QStringList{"week02of.txt"});
+    EXPECT_EQ(itemTexts(list), QStringList{"week02of.txt"});
 }
 
 TEST(frmDownload, ARefreshThatGetsNoListShowsTheConnectionMessage) {
@@ -185,8 +185,8 @@ TEST(frmDownload, ANameThatIsNoPlainFileNameIsRefused) {
     frmDownload dlg;
     control<QPushButton>(dlg, "Command1")->click();
     auto* list = control<QListWidget>(dlg, "List1");
-    ASSERT_EQ(entries(list), (QStringList{"../abcde.txt", "a/bcdefg.txt", "week01of.txt"}));
-    tick(list, entries(list));
+    ASSERT_EQ(itemTexts(list), (QStringList{"../abcde.txt", "a/bcdefg.txt", "week01of.txt"}));
+    tick(list, itemTexts(list));
     f.server.requests.clear();
     control<QPushButton>(dlg, "Command2(0)")->click();
     ASSERT_EQ(f.fake.messages.size(), 2u);

@@ -22,21 +22,6 @@
 
 namespace {
 
-// The user's double-click on an entry: press and release select it, then
-// the second press arrives as a double-click.
-void doubleClick(QListWidget* list, QListWidgetItem* item) {
-    const QPointF at = list->visualItemRect(item).center();
-    QWidget* vp = list->viewport();
-    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, vp->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(vp, &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-}
-
 // The user's click on an entry, with Ctrl or Shift held for a wider selection.
 void click(QListWidget* list, QListWidgetItem* item, Qt::KeyboardModifiers keys = Qt::NoModifier) {
     const QPointF at = list->visualItemRect(item).center();
@@ -47,14 +32,8 @@ void click(QListWidget* list, QListWidgetItem* item, Qt::KeyboardModifiers keys 
     QApplication::sendEvent(vp, &release);
 }
 
-QStringList itemsOf(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
 QPushButton* button(QWidget& w, int index) {
-    return control<QPushButton>(w, QStringLiteral("Command1(%1)").arg(index).toLatin1().constData());
+    return control<QPushButton>(w, "Command1", index);
 }
 
 // The download folder "Inbox" with files holding their own names.
@@ -84,7 +63,7 @@ TEST(frmReceiveFiles, ControlsCaptionsAndTheDownloadList) {
     EXPECT_TRUE(labels.contains("Files to Load:"));
     EXPECT_NE(dlg.findChild<QLabel*>("Image1"), nullptr);
     auto* files = control<QListWidget>(dlg, "flbDownloadDirectory");
-    EXPECT_EQ(itemsOf(files), (QStringList{"A Roster", "b.txt", "c"}));
+    EXPECT_EQ(itemTexts(files), (QStringList{"A Roster", "b.txt", "c"}));
     EXPECT_EQ(files->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(control<QListWidget>(dlg, "lstFilesToLoad")->count(), 0);
     EXPECT_TRUE(fake.messages.empty());
@@ -101,13 +80,13 @@ TEST(frmReceiveFiles, PickingFilesForTheList) {
     click(files, files->item(2));
     click(files, files->item(0), Qt::ControlModifier);
     button(dlg, 0)->click();
-    EXPECT_EQ(itemsOf(list), (QStringList{"a", "c"}));   // in list order
+    EXPECT_EQ(itemTexts(list), (QStringList{"a", "c"}));   // in list order
     EXPECT_TRUE(files->item(0)->isSelected() && files->item(2)->isSelected());   // the selection stays
     button(dlg, 0)->click();
-    doubleClick(files, files->item(1));
-    EXPECT_EQ(itemsOf(list), (QStringList{"a", "c", "a", "c", "b"}));
-    doubleClick(list, list->item(1));
-    EXPECT_EQ(itemsOf(list), (QStringList{"a", "a", "c", "b"}));
+    doubleClickItem(files, files->item(1));
+    EXPECT_EQ(itemTexts(list), (QStringList{"a", "c", "a", "c", "b"}));
+    doubleClickItem(list, list->item(1));
+    EXPECT_EQ(itemTexts(list), (QStringList{"a", "a", "c", "b"}));
     button(dlg, 2)->click();   // Cancel empties the list, the dialog stays
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(dlg.isVisible());
@@ -157,7 +136,7 @@ TEST(frmReceiveFiles, ClearingRefreshesTheList) {
     auto* files = control<QListWidget>(dlg, "flbDownloadDirectory");
     fake.answers = {Answer::No};
     button(dlg, 4)->click();
-    EXPECT_EQ(itemsOf(files), (QStringList{"a", "b.txt"}));
+    EXPECT_EQ(itemTexts(files), (QStringList{"a", "b.txt"}));
     fake.answers = {Answer::Yes};
     button(dlg, 4)->click();
     EXPECT_EQ(files->count(), 0);

@@ -23,17 +23,7 @@ namespace {
 // with `twice` the second press as a double-click.
 void clickRow(QAbstractItemView* view, const QRect& rect, bool twice) {
     // a little into the row: a row wider than the view has its middle out of sight
-    const QPointF at(rect.left() + std::min(rect.width() / 2, 12), rect.center().y());
-    QWidget* vp = view->viewport();
-    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, vp->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(vp, &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    if (!twice) return;
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    clickAt(view, QPointF(rect.left() + std::min(rect.width() / 2, 12), rect.center().y()), twice);
 }
 void click(QListWidget* list, const QString& text, bool twice = false) {
     const auto found = list->findItems(text, Qt::MatchExactly);
@@ -41,14 +31,8 @@ void click(QListWidget* list, const QString& text, bool twice = false) {
     clickRow(list, list->visualItemRect(found[0]), twice);
 }
 
-QStringList itemsOf(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
 QPushButton* button(QWidget& w, int index) {
-    return control<QPushButton>(w, QStringLiteral("Command1(%1)").arg(index).toLatin1().constData());
+    return control<QPushButton>(w, "Command1", index);
 }
 
 // The program directory as the working directory, as the program runs,
@@ -106,8 +90,8 @@ TEST(frmSendFiles, StartsAtTheWorkingDirectory) {
     for (int i = 0; i < tree->currentItem()->childCount(); ++i) subFolders << tree->currentItem()->child(i)->text(0);
     EXPECT_EQ(subFolders, (QStringList{"Data Files", "Data Format", "Leagues", "Receive Files", "Scoring",
                                        "Send Files"}));
-    EXPECT_EQ(itemsOf(File1), QStringList{"kvr readme"});
-    EXPECT_EQ(itemsOf(control<QListWidget>(dlg, "File2")), (QStringList{"Sample Roster", "week1.htm"}));
+    EXPECT_EQ(itemTexts(File1), QStringList{"kvr readme"});
+    EXPECT_EQ(itemTexts(control<QListWidget>(dlg, "File2")), (QStringList{"Sample Roster", "week1.htm"}));
 }
 
 TEST(frmSendFiles, ChoosingAFolderShowsItsFiles) {
@@ -127,7 +111,7 @@ TEST(frmSendFiles, ChoosingAFolderShowsItsFiles) {
     tree->scrollToItem(rosters);
     clickRow(tree, tree->visualItemRect(rosters), false);
     EXPECT_EQ(dlg.File1Path(), app.file("Leagues/Rosters"));
-    EXPECT_EQ(itemsOf(control<QListWidget>(dlg, "File1")), QStringList{"Sample Roster"});
+    EXPECT_EQ(itemTexts(control<QListWidget>(dlg, "File1")), QStringList{"Sample Roster"});
 }
 
 TEST(frmSendFiles, AddRemoveAndClear) {
@@ -143,10 +127,10 @@ TEST(frmSendFiles, AddRemoveAndClear) {
     auto* File2 = control<QListWidget>(dlg, "File2");
 
     button(dlg, 0)->click();   // nothing chosen: nothing happens
-    EXPECT_EQ(itemsOf(File2), QStringList{"Old"});
+    EXPECT_EQ(itemTexts(File2), QStringList{"Old"});
     click(File1, "report.htm");
     button(dlg, 0)->click();
-    EXPECT_EQ(itemsOf(File2), (QStringList{"Old", "report.htm"}));
+    EXPECT_EQ(itemTexts(File2), (QStringList{"Old", "report.htm"}));
     EXPECT_EQ(app.read("Send Files/report.htm"), "new report");
     // again: the question, and Cancel keeps the file there
     app.write("report.htm", "newer report");
@@ -157,13 +141,13 @@ TEST(frmSendFiles, AddRemoveAndClear) {
     EXPECT_EQ(app.read("Send Files/report.htm"), "new report");
     // a double-click adds too, here after the question answered OK
     click(File1, "notes", true);
-    EXPECT_EQ(itemsOf(File2), (QStringList{"notes", "Old", "report.htm"}));
+    EXPECT_EQ(itemTexts(File2), (QStringList{"notes", "Old", "report.htm"}));
 
     click(File2, "Old");
     button(dlg, 1)->click();   // removed at once, no question
-    EXPECT_EQ(itemsOf(File2), (QStringList{"notes", "report.htm"}));
+    EXPECT_EQ(itemTexts(File2), (QStringList{"notes", "report.htm"}));
     click(File2, "notes", true);
-    EXPECT_EQ(itemsOf(File2), QStringList{"report.htm"});
+    EXPECT_EQ(itemTexts(File2), QStringList{"report.htm"});
     EXPECT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(app.read("notes"), "notes");   // the original stays where it was
 
@@ -191,9 +175,9 @@ TEST(frmSendFiles, BothListsFollowTheSendFolder) {
     tree->scrollToItem(send);
     clickRow(tree, tree->visualItemRect(send), false);
     auto* File1 = control<QListWidget>(dlg, "File1");
-    ASSERT_EQ(itemsOf(File1), (QStringList{"a.htm", "b.htm"}));
+    ASSERT_EQ(itemTexts(File1), (QStringList{"a.htm", "b.htm"}));
     click(control<QListWidget>(dlg, "File2"), "a.htm", true);   // removed
-    EXPECT_EQ(itemsOf(File1), QStringList{"b.htm"});
+    EXPECT_EQ(itemTexts(File1), QStringList{"b.htm"});
     click(File1, "b.htm");
     button(dlg, 0)->click();   // onto itself: passed over, nothing lost
     ASSERT_EQ(fake.messages.size(), 1u);

@@ -142,13 +142,18 @@ std::vector<TeamHistory> mainHistory() {
     return h;
 }
 
+// Week 2's player file, the main roster and the main history on disk.
+void writeMainFiles(const UpdateLeague& league) {
+    league.writeWeek(kW, weekTwoRecords());
+    league.writeRoster(mainRoster());
+    league.writeHistory(mainHistory());
+}
+
 }  // namespace
 
 TEST(HistoryUpdate, ScoresTheWeekForEveryRoster) {
     UpdateLeague league;
-    league.writeWeek(kW, weekTwoRecords());
-    league.writeRoster(mainRoster());
-    league.writeHistory(mainHistory());
+    writeMainFiles(league);
     // the bar's maximum comes from the model's counts before any file is read
     PlayerCount[0] = 3;
     PlayerCount[1] = 6;
@@ -224,9 +229,7 @@ TEST(HistoryUpdate, ScoresTheWeekForEveryRoster) {
 
 TEST(HistoryUpdate, SameWeekTwiceGivesTheSameFiles) {
     UpdateLeague league;
-    league.writeWeek(kW, weekTwoRecords());
-    league.writeRoster(mainRoster());
-    league.writeHistory(mainHistory());
+    writeMainFiles(league);
     ASSERT_TRUE(RunHistoryUpdate(kW));
     const QByteArray roster = league.roster(), history = league.history();
     ASSERT_TRUE(RunHistoryUpdate(kW));
@@ -237,9 +240,7 @@ TEST(HistoryUpdate, SameWeekTwiceGivesTheSameFiles) {
 TEST(HistoryUpdate, BenchFactorZeroLeavesInactivePlayersOut) {
     UpdateLeague league;
     ScoringRules.OffBenchFactor = 0;
-    league.writeWeek(kW, weekTwoRecords());
-    league.writeRoster(mainRoster());
-    league.writeHistory(mainHistory());
+    writeMainFiles(league);
     ASSERT_TRUE(RunHistoryUpdate(kW));
     const auto h = league.readHistory();
     EXPECT_EQ(h[0].OffPlayFP[kIdx][0], 12);       // only the active A
@@ -404,9 +405,7 @@ ChildResult updateKilledAt(JournalStep step, int index) {
 
 TEST(HistoryUpdate, KilledAtEachStepLeavesBothFilesOldOrBothNew) {
     UpdateLeague league;
-    league.writeWeek(kW, weekTwoRecords());
-    league.writeRoster(mainRoster());
-    league.writeHistory(mainHistory());
+    writeMainFiles(league);
     const FilePair before = pairOf(league);
     ASSERT_TRUE(RunHistoryUpdate(kW));
     const FilePair after = pairOf(league);
@@ -438,9 +437,7 @@ TEST(HistoryUpdate, KilledAtEachStepLeavesBothFilesOldOrBothNew) {
 
 TEST(HistoryUpdate, KilledAtRandomMomentsNeverLeavesAMixedOrPartialPair) {
     UpdateLeague league;
-    league.writeWeek(kW, weekTwoRecords());
-    league.writeRoster(mainRoster());
-    league.writeHistory(mainHistory());
+    writeMainFiles(league);
     const FilePair before = pairOf(league);
     ASSERT_TRUE(RunHistoryUpdate(kW));
     const FilePair fromFirst = pairOf(league);
@@ -540,9 +537,7 @@ TEST(HistoryUpdate, WriteFailingInAReadOnlyFolderLeavesBothFiles) {
     // A read-only folder does not stop root, so under root the update runs
     // in a child that has given up root for the "nobody" user first.
     UpdateLeague league;
-    league.writeWeek(kW, weekTwoRecords());
-    league.writeRoster(mainRoster());
-    league.writeHistory(mainHistory());
+    writeMainFiles(league);
     const FilePair before = pairOf(league);
     const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                      QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
@@ -582,9 +577,7 @@ TEST(HistoryUpdate, WriteFailingInAReadOnlyFolderLeavesBothFiles) {
 
 TEST(HistoryUpdate, SecondMoveFailingSaysWhatIsOnDiskAndTheLoadCompletesIt) {
     UpdateLeague league;
-    league.writeWeek(kW, weekTwoRecords());
-    league.writeRoster(mainRoster());
-    league.writeHistory(mainHistory());
+    writeMainFiles(league);
     const FilePair before = pairOf(league);
     ASSERT_TRUE(RunHistoryUpdate(kW));
     const FilePair after = pairOf(league);
@@ -629,9 +622,7 @@ TEST(HistoryUpdate, InitializeAndRosterSaveCompleteACutOffUpdateFirst) {
     for (const bool initialize : {true, false}) {
         const char* what = initialize ? "Initialize" : "roster save";
         UpdateLeague league;
-        league.writeWeek(kW, weekTwoRecords());
-        league.writeRoster(mainRoster());
-        league.writeHistory(mainHistory());
+        writeMainFiles(league);
         ASSERT_TRUE(updateKilledAt(JournalStep::FileMoved, 0).killedBy(SIGKILL)) << what;
         ASSERT_TRUE(QFileInfo::exists(journalPath(league))) << what;
         QByteArray written;

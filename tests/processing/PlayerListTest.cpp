@@ -5,15 +5,11 @@
 #include "processing/PlayerList.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
+#include "support/WeekRecords.h"
 
 namespace {
 PlayerRecord rec(const char* name, const char* id, const char* team, const char* pos) {
-    PlayerRecord r;
-    r.Name = name;
-    r.ID = id;
-    r.ProTeam = team;
-    r.Position = pos;
-    return r;
+    return playerRecord(name, id, team, pos, {}, 0);
 }
 }  // namespace
 

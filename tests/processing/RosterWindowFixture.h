@@ -10,14 +10,10 @@
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
+#include "support/WeekRecords.h"
 
 inline PlayerRecord pickerRecord(const char* name, const char* id, const char* team, const char* pos) {
-    PlayerRecord r;
-    r.Name = name;
-    r.ID = id;
-    r.ProTeam = team;
-    r.Position = pos;
-    return r;
+    return playerRecord(name, id, team, pos, {}, 0);
 }
 
 struct RosterWindowLeague {

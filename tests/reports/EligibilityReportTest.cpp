@@ -9,6 +9,7 @@
 #include "reports/frmEligibilityReport.h"
 #include "reports/gui/ReportList.h"
 #include "support/Controls.h"
+#include "support/ReportListTexts.h"
 #include "support/FakeScreen.h"
 #include "support/MainWindowFixture.h"
 #include "support/TempAppDir.h"
@@ -43,11 +44,6 @@ struct EligLeague {
     }
 };
 
-QStringList column(ReportList* l, int c) {
-    QStringList out;
-    for (int r = 0; r < l->rowCount(); ++r) out << l->cellText(r, c).trimmed();
-    return out;
-}
 }  // namespace
 
 TEST(EligibilityReport, ColumnsByRowAndWholeValues) {
@@ -105,15 +101,15 @@ TEST(EligibilityReport, WindowLoadsSortsAndMarksItsWidth) {
     EXPECT_EQ(fake.lastStatus(), "Elig League");
 
     clickHeader(l, 4);   // descending by value, shown whole
-    EXPECT_EQ(column(l, 4), (QStringList{"100", "10", "9"}));
+    EXPECT_EQ(listColumn(l, 4), (QStringList{"100", "10", "9"}));
     EXPECT_TRUE(fake.statuses.contains("Sorting Report, Please Wait..."));
     EXPECT_EQ(fake.lastStatus(), "Elig League");
     clickHeader(l, 4);   // the same order again
-    EXPECT_EQ(column(l, 4), (QStringList{"100", "10", "9"}));
+    EXPECT_EQ(listColumn(l, 4), (QStringList{"100", "10", "9"}));
     clickHeader(l, 1);   // names ascending
-    EXPECT_EQ(column(l, 1), (QStringList{"Ann", "Bob", "Cal"}));
+    EXPECT_EQ(listColumn(l, 1), (QStringList{"Ann", "Bob", "Cal"}));
     clickHeader(l, 2);   // IDs descending as text
-    EXPECT_EQ(column(l, 2), (QStringList{"3", "20", "100"}));
+    EXPECT_EQ(listColumn(l, 2), (QStringList{"3", "20", "100"}));
 
     main.items[9]->trigger();   // "700"
     w.close();

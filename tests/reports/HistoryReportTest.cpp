@@ -39,17 +39,6 @@ QStringList column(const std::vector<QStringList>& rows, int c) {
     for (const auto& r : rows) out << r.value(c);
     return out;
 }
-
-void clickHeader(ReportList* list, int column) {
-    QHeaderView* h = list->header();
-    const QPoint at(h->sectionViewportPosition(column - 1) + h->sectionSize(column - 1) / 2, h->height() / 2);
-    for (auto [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
-                                 std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
-        QMouseEvent e(type, QPointF(at), h->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-        QApplication::sendEvent(h->viewport(), &e);
-    }
-}
 }  // namespace
 
 TEST(HistoryReportLogic, WeeksSplitBetweenTheTwoLists) {

@@ -14,21 +14,16 @@
 #include "reports/gui/ReportList.h"
 #include "reports/gui/ReportOutputs.h"
 #include "support/Controls.h"
+#include "support/ReportListTexts.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
+#include "support/WeekRecords.h"
 
 namespace {
 PlayerRecord record(const char* name, const char* pos, std::initializer_list<std::pair<int, float>> stats,
                     int16_t units) {
-    PlayerRecord r;
-    r.Name = name;
-    r.ID = "1";
-    r.ProTeam = "PRO";
-    r.Position = pos;
-    for (const auto& [p, v] : stats) r.Stats[size_t(p)] = v;
-    r.Units = units;
-    return r;
+    return playerRecord(name, "1", "PRO", pos, stats, units);
 }
 
 void position(PositionRecord& row, const char* description, const char* code, const char* map) {
@@ -66,12 +61,6 @@ struct PlayersLeague {
         EXPECT_TRUE(writePlayerFile(app.file("Leagues/Player Files/Pl Week 1"), week));
     }
 };
-
-QStringList column(ReportList* l, int c) {
-    QStringList out;
-    for (int r = 0; r < l->rowCount(); ++r) out << l->cellText(r, c).trimmed();
-    return out;
-}
 
 struct Window {
     frmPlayerReports w;
@@ -129,7 +118,7 @@ TEST(PlayerReports, LoadListsTheSelectedPositions) {
     // Left and Right Field share the code OF: each OF record comes twice.
     win.select({1, 2});
     win.load->click();
-    EXPECT_EQ(column(win.list, 1), (QStringList{"Out", "Out", "Far", "Far"}));
+    EXPECT_EQ(listColumn(win.list, 1), (QStringList{"Out", "Out", "Far", "Far"}));
     EXPECT_EQ(win.list->cellText(0, 6), "");   // no units, no points per unit
 
     win.select({});
@@ -145,15 +134,15 @@ TEST(PlayerReports, HeaderClicksSort) {
     win.select({0, 1});
     win.load->click();
     clickHeader(win.list, 6);   // points per unit, descending, two decimals
-    EXPECT_EQ(column(win.list, 6), (QStringList{"3.00", "2.50", "0.00"}));
+    EXPECT_EQ(listColumn(win.list, 6), (QStringList{"3.00", "2.50", "0.00"}));
     clickHeader(win.list, 5);   // points, one decimal
-    EXPECT_EQ(column(win.list, 5), (QStringList{"10.0", "6.0", "6.0"}));
+    EXPECT_EQ(listColumn(win.list, 5), (QStringList{"10.0", "6.0", "6.0"}));
     clickHeader(win.list, 1);   // names ascending
-    EXPECT_EQ(column(win.list, 1), (QStringList{"Cat", "Far", "Out"}));
+    EXPECT_EQ(listColumn(win.list, 1), (QStringList{"Cat", "Far", "Out"}));
     clickHeader(win.list, 3);   // positions ascending as text
-    EXPECT_EQ(column(win.list, 3), (QStringList{"C", "OF", "OF"}));
+    EXPECT_EQ(listColumn(win.list, 3), (QStringList{"C", "OF", "OF"}));
     clickHeader(win.list, 4);   // units descending
-    EXPECT_EQ(column(win.list, 4), (QStringList{"4.0", "2.0", "0.0"}));
+    EXPECT_EQ(listColumn(win.list, 4), (QStringList{"4.0", "2.0", "0.0"}));
 }
 
 TEST(PlayerReports, SideChangeEmptiesAndRebuilds) {
@@ -208,7 +197,7 @@ TEST(PlayerReports, ShortAndUnreadableFiles) {
     win.chooseFile("Pl Short");
     win.select({0});
     win.load->click();
-    EXPECT_EQ(column(win.list, 1), (QStringList{"One", "Two"}));
+    EXPECT_EQ(listColumn(win.list, 1), (QStringList{"One", "Two"}));
     if (!haveBad) GTEST_SKIP() << "no unreadable file here";
     win.chooseFile("Pl Bad");
     win.load->click();

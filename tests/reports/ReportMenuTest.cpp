@@ -12,6 +12,7 @@
 #include "core/gui/WindowHelpers.h"
 #include "reports/frmReportMenu.h"
 #include "reports/gui/ReportWindow.h"
+#include "support/Controls.h"
 #include "support/FakeScreen.h"
 #include "support/MainWindowFixture.h"
 #include "support/TempAppDir.h"
@@ -19,21 +20,6 @@
 
 namespace {
 QImage pictureOf(QListWidgetItem* item) { return item->icon().pixmap(32, 32).toImage(); }
-
-// The user's double-click on an entry: press and release select it, then
-// the second press arrives as a double-click.
-void doubleClick(QListWidget* list, QListWidgetItem* item) {
-    const QPointF at = list->visualItemRect(item).center();
-    QWidget* vp = list->viewport();
-    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, vp->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(vp, &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-}
 }  // namespace
 
 TEST(ReportMenu, EntriesPicturesAndTags) {
@@ -100,7 +86,7 @@ TEST(ReportMenu, DoubleClickOpensTheWeeklyTeamReportOnce) {
     QListWidgetItem* entry = list->item(3);
     ASSERT_EQ(entry->text(), "Weekly Team Results");
 
-    doubleClick(list, entry);
+    doubleClickItem(list, entry);
     QWidget* report = FindOpenReportWindow("frmWeeklyTeamReport");
     ASSERT_TRUE(report);
     EXPECT_EQ(report->windowTitle(), "Weekly Team Report");
@@ -114,7 +100,7 @@ TEST(ReportMenu, DoubleClickOpensTheWeeklyTeamReportOnce) {
     // Moved by the user, then the menu in front and the entry chosen again.
     reportSub->setGeometry(20, 30, 400, 300);
     area->setActiveSubWindow(menuSub);
-    doubleClick(list, entry);
+    doubleClickItem(list, entry);
     EXPECT_EQ(area->subWindowList().size(), 2);
     EXPECT_EQ(FindOpenReportWindow("frmWeeklyTeamReport"), report);
     EXPECT_EQ(reportSub->geometry(), QRect(20, 30, 400, 300));

@@ -9,25 +9,13 @@
 
 #include "core/Model.h"
 #include "reports/frmReportMenu.h"
+#include "support/Controls.h"
 #include "support/FakeScreen.h"
 #include "support/MainWindowFixture.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
 
 namespace {
-void doubleClick(QListWidget* list, QListWidgetItem* item) {
-    const QPointF at = list->visualItemRect(item).center();
-    QWidget* vp = list->viewport();
-    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, vp->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(vp, &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-}
-
 QStringList openCaptions(QMdiArea* area) {
     QStringList out;
     for (QMdiSubWindow* sub : area->subWindowList()) out << sub->widget()->windowTitle();
@@ -52,9 +40,9 @@ TEST(SeasonReportMenu, EntriesOpenTheirWindowsOnceEach) {
     for (const auto& c : cases) {
         const auto items = menu->findItems(QString::fromLatin1(c.entry), Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << c.entry;
-        doubleClick(menu, items[0]);
+        doubleClickItem(menu, items[0]);
         const int open = int(main.area->subWindowList().size());
-        doubleClick(menu, items[0]);   // already open: nothing more
+        doubleClickItem(menu, items[0]);   // already open: nothing more
         EXPECT_EQ(int(main.area->subWindowList().size()), open) << c.entry;
         ASSERT_TRUE(openCaptions(main.area).contains(QString::fromLatin1(c.caption))) << c.entry;
         for (QMdiSubWindow* sub : main.area->subWindowList())

@@ -38,12 +38,7 @@ void sampleWeeksOneToThree(TempAppDir& app) {
     ASSERT_EQ(NumTeams, 8);
     ASSERT_TRUE(League.HeadToHead);
     for (int week = 1; week <= 3; ++week) {
-        ImportRequest req;
-        req.type = ImportFileType::Weekly;
-        req.weekItem = week - 1;
-        req.files = {dataFilesFolder() + QStringLiteral("/wk%1off.txt").arg(week),
-                     dataFilesFolder() + QStringLiteral("/wk%1def.txt").arg(week)};
-        ASSERT_TRUE(RunDataImport(req).completed) << week;
+        ASSERT_TRUE(RunDataImport(sampleWeekImport(week)).completed) << week;
         ASSERT_TRUE(RunHistoryUpdate(week)) << week;
     }
     for (int k = 0; k < kStyleSlots; ++k) ReportColWidth[k] = QStringLiteral("500");
@@ -61,6 +56,15 @@ void expectGolden(const QByteArray& got, const QString& name) {
     }
     EXPECT_TRUE(got == readAll(golden(name))) << name.toStdString() << "\n" << got.toStdString();
 }
+
+// The window written through the text-file command into "Send Files/<file>",
+// the name the user gives; what the file holds.
+QByteArray printedToTextFile(const TempAppDir& app, FakeScreen& fake, QWidget& window, const QString& file) {
+    const QString path = app.file("Send Files/" + file);
+    fake.fileAnswers = {path};
+    PrintActiveReportToTextFile(&window);
+    return readAll(path);
+}
 }  // namespace
 
 TEST(SeasonReportsGolden, WeeklyFantasyPlayersOfWeekThree) {
@@ -70,11 +74,9 @@ TEST(SeasonReportsGolden, WeeklyFantasyPlayersOfWeekThree) {
     frmWeeklyPlayerReport window;
     window.Form_Load();
     control<QComboBox>(window, "cboWeek")->setCurrentIndex(2);
-    const QString path = app.file("Send Files/players.txt");
-    fake.fileAnswers = {path};
-    PrintActiveReportToTextFile(&window);
+    const QByteArray text = printedToTextFile(app, fake, window, QStringLiteral("players.txt"));
     EXPECT_TRUE(fake.messages.empty());
-    expectGolden(readAll(path), QStringLiteral("weekly-players-week3.txt"));
+    expectGolden(text, QStringLiteral("weekly-players-week3.txt"));
 }
 
 TEST(SeasonReportsGolden, LeagueHistoryAfterThreeWeeks) {
@@ -83,11 +85,9 @@ TEST(SeasonReportsGolden, LeagueHistoryAfterThreeWeeks) {
     sampleWeeksOneToThree(app);
     frmHistoryReport window;
     window.Form_Load();
-    const QString path = app.file("Send Files/history.txt");
-    fake.fileAnswers = {path};
-    PrintActiveReportToTextFile(&window);
+    const QByteArray text = printedToTextFile(app, fake, window, QStringLiteral("history.txt"));
     EXPECT_TRUE(fake.messages.empty());
-    expectGolden(readAll(path), QStringLiteral("league-history.txt"));
+    expectGolden(text, QStringLiteral("league-history.txt"));
 }
 
 TEST(SeasonReportsGolden, HeadToHeadOfWeekThreeAsTextAndHtml) {

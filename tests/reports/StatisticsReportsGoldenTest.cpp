@@ -37,12 +37,7 @@ void sampleWeeksOneToThree(TempAppDir& app) {
     loadSampleLeague(app);
     ASSERT_EQ(NumTeams, 8);
     for (int w = 1; w <= 3; ++w) {
-        ImportRequest req;
-        req.type = ImportFileType::Weekly;
-        req.weekItem = w - 1;
-        req.files = {dataFilesFolder() + QStringLiteral("/wk%1off.txt").arg(w),
-                     dataFilesFolder() + QStringLiteral("/wk%1def.txt").arg(w)};
-        ASSERT_TRUE(RunDataImport(req).completed) << w;
+        ASSERT_TRUE(RunDataImport(sampleWeekImport(w)).completed) << w;
         ASSERT_TRUE(RunHistoryUpdate(w)) << w;
     }
     ImportRequest elig;

@@ -13,6 +13,7 @@
 #include "reports/gui/ReportList.h"
 #include "reports/gui/ReportWindow.h"
 #include "support/Controls.h"
+#include "support/ReportListTexts.h"
 #include "support/FakeScreen.h"
 #include "support/MainWindowFixture.h"
 #include "support/TempAppDir.h"
@@ -63,12 +64,6 @@ void fillHistory(StatsLeague& l) {
     b.OffPlaySeason[1] = 9;
 }
 
-QStringList captions(ReportList* l) {
-    QStringList out;
-    for (int c = 1; c <= l->columnCount(); ++c) out << l->columnCaption(c);
-    return out;
-}
-
 QStringList column(ReportList* l, int c) {
     QStringList out;
     for (int r = 0; r < l->rowCount(); ++r) out << l->cellText(r, c);
@@ -104,8 +99,8 @@ TEST(TeamStatistics, WindowColumnsTeamsAndNoSort) {
     EXPECT_EQ(team->count(), 2);
     EXPECT_EQ(team->currentText(), "Team A");
     // The play without a code has no column: NEG, play 3, stands in column 7.
-    EXPECT_EQ(captions(l1), (QStringList{"Period", "FP", "G", "FP/G", "TD", "FG", "NEG", "ZV"}));
-    EXPECT_EQ(captions(l2), (QStringList{"Period", "FP", "", "FP/", "SK"}));
+    EXPECT_EQ(listCaptions(l1), (QStringList{"Period", "FP", "G", "FP/G", "TD", "FG", "NEG", "ZV"}));
+    EXPECT_EQ(listCaptions(l2), (QStringList{"Period", "FP", "", "FP/", "SK"}));
     EXPECT_EQ(l1->cellText(1, 7), "2.0");
     EXPECT_EQ(column(l1, 1), (QStringList{"Season to Date", "Week 1", "Week 2"}));
     EXPECT_EQ(l1->columnWidthTwips(1), 1200);

@@ -18,6 +18,7 @@
 #include "reports/frmTeamPlayerComparisons.h"
 #include "reports/gui/ReportList.h"
 #include "support/Controls.h"
+#include "support/ReportListTexts.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
@@ -50,24 +51,6 @@ struct ComparisonLeague {
     }
 };
 
-QStringList captions(ReportList* l) {
-    QStringList out;
-    for (int c = 1; c <= l->columnCount(); ++c) out << l->columnCaption(c);
-    return out;
-}
-
-QStringList row(ReportList* l, int r) {
-    QStringList out;
-    for (int c = 1; c <= l->columnCount(); ++c) out << l->cellText(r, c).trimmed();
-    return out;
-}
-
-QStringList column(ReportList* l, int c) {
-    QStringList out;
-    for (int r = 0; r < l->rowCount(); ++r) out << l->cellText(r, c).trimmed();
-    return out;
-}
-
 // Sum of player s's points of weeks a..b (indexes), added in week order in
 // single precision as the report adds them.
 QString sum(int s, int a, int b) {
@@ -97,12 +80,12 @@ TEST(TeamPlayerComparisons, WeekColumnsAndSums) {
     EXPECT_EQ(control<QComboBox>(w, "cboTeam")->count(), 2);
     for (const Case& c : cases) {
         week->setCurrentIndex(c.week);
-        EXPECT_EQ(captions(l), QStringList({"Player", "Position", "Status", "STD", "Last 5"}) + c.weekColumns)
+        EXPECT_EQ(listCaptions(l), QStringList({"Player", "Position", "Status", "STD", "Last 5"}) + c.weekColumns)
             << c.week;
         // Twelve slots in use: the player still in slot 12 is not shown.
         ASSERT_EQ(l->rowCount(), 12) << c.week;
         for (int s : {0, 11}) {
-            const QStringList cells = row(l, s);
+            const QStringList cells = listRow(l, s);
             EXPECT_EQ(cells[0], QStringLiteral("Player %1").arg(QChar('A' + (s * 5) % 13)));
             EXPECT_EQ(cells[2], QString::number((s + c.week) % 5));
             EXPECT_EQ(cells[3], sum(s, 0, c.week)) << c.week;
@@ -124,7 +107,7 @@ TEST(TeamPlayerComparisons, SinglePrecisionSumsAndWidths) {
     control<QComboBox>(w, "cboTeam")->setCurrentIndex(1);
     control<QComboBox>(w, "cboWeek")->setCurrentIndex(1);
     // 12.34 + 3.5 in single precision is 15.84: 15.8 as STD and as Last 5.
-    EXPECT_EQ(row(l, 0), (QStringList{"Decimal", "", "0", "15.8", "15.8", "12.3", "3.5"}));
+    EXPECT_EQ(listRow(l, 0), (QStringList{"Decimal", "", "0", "15.8", "15.8", "12.3", "3.5"}));
     EXPECT_EQ(l->columnWidthTwips(6), 600);
     EXPECT_EQ(l->columnWidthTwips(7), 600);
     EXPECT_EQ(l->columnWidthTwips(4), 500);
@@ -137,10 +120,10 @@ TEST(TeamPlayerComparisons, HeaderClicksSort) {
     auto* l = control<ReportList>(w, "ListView1");
     control<QComboBox>(w, "cboWeek")->setCurrentIndex(2);
     clickHeader(l, 4);   // the highest season total first
-    EXPECT_EQ(column(l, 4).first(), sum(11, 0, 2));
-    EXPECT_EQ(column(l, 4).last(), sum(0, 0, 2));
+    EXPECT_EQ(listColumn(l, 4).first(), sum(11, 0, 2));
+    EXPECT_EQ(listColumn(l, 4).last(), sum(0, 0, 2));
     clickHeader(l, 1);   // names A to Z
-    QStringList names = column(l, 1);
+    QStringList names = listColumn(l, 1);
     QStringList sorted = names;
     sorted.sort();
     EXPECT_EQ(names, sorted);

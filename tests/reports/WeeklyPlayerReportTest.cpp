@@ -14,30 +14,21 @@
 #include "reports/gui/ReportList.h"
 #include "reports/gui/ReportOutputs.h"
 #include "support/Controls.h"
+#include "support/ReportListTexts.h"
 #include "support/FakeScreen.h"
 #include "support/MainWindowFixture.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
+#include "support/WeekRecords.h"
 
 namespace {
 PlayerRecord record(const char* name, std::initializer_list<std::pair<int, float>> stats, int16_t units) {
-    PlayerRecord r;
-    r.Name = name;
-    r.ID = "7";
-    r.ProTeam = "PRO";
-    r.Position = "XX";   // the roster slot's position stands in for it
-    for (const auto& [p, v] : stats) r.Stats[size_t(p)] = v;
-    r.Units = units;
-    return r;
+    // The roster slot's position stands in for the record's "XX".
+    return playerRecord(name, "7", "PRO", "XX", stats, units);
 }
 
 void slot(int t, int s, const char* name, const char* pos, int16_t recNo, int16_t status) {
-    RosterSlot& r = League.Teams[size_t(t)].Players[size_t(s)];
-    r.Name = name;
-    r.ID = int16_t(10 * t + s + 1);
-    r.Position = pos;
-    r.RecNo[0] = recNo;
-    r.Status[0] = status;
+    setWeekOneSlot(t, s, name, int16_t(10 * t + s + 1), pos, recNo, status);
 }
 
 // Two teams, two weeks (only week 1 has a player file). Offense 1B and P,
@@ -101,23 +92,6 @@ QStringList column(const std::vector<QStringList>& rows, int c) {
     QStringList out;
     for (const auto& r : rows) out << r.value(c).trimmed();
     return out;
-}
-QStringList column(const ReportList* list, int c) {
-    QStringList out;
-    for (int r = 0; r < list->rowCount(); ++r) out << list->cellText(r, c).trimmed();
-    return out;
-}
-
-// The user's click on a column header (column from 1).
-void clickHeader(ReportList* list, int column) {
-    QHeaderView* h = list->header();
-    const QPoint at(h->sectionViewportPosition(column - 1) + h->sectionSize(column - 1) / 2, h->height() / 2);
-    for (auto [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
-                                 std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
-        QMouseEvent e(type, QPointF(at), h->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-        QApplication::sendEvent(h->viewport(), &e);
-    }
 }
 }  // namespace
 
@@ -184,7 +158,7 @@ TEST(WeeklyPlayerReportWindow, OpensOnWeekOneSortsByHeaderClicksAndClearsOnAMiss
     EXPECT_EQ(week->count(), 2);
     EXPECT_EQ(week->itemText(1), "Week 2");
     EXPECT_EQ(week->currentText(), "Week 1");
-    EXPECT_EQ(column(list1, 1), (QStringList{"Abel", "Boyd", "Abel", "Gale"}));
+    EXPECT_EQ(listColumn(list1, 1), (QStringList{"Abel", "Boyd", "Abel", "Gale"}));
     EXPECT_EQ(list2->rowCount(), 2);
 
     // Columns: the unit code trimmed, the plays with a code, the two fixed
@@ -203,17 +177,17 @@ TEST(WeeklyPlayerReportWindow, OpensOnWeekOneSortsByHeaderClicksAndClearsOnAMiss
     EXPECT_EQ(list1->columnAlign(5), ReportList::Align::Right);
 
     clickHeader(list1, 7);   // status: descending, rewritten with one decimal
-    EXPECT_EQ(column(list1, 7), (QStringList{"1.0", "1.0", "1.0", "0.0"}));
+    EXPECT_EQ(listColumn(list1, 7), (QStringList{"1.0", "1.0", "1.0", "0.0"}));
     EXPECT_EQ(list1->cellText(3, 1).trimmed(), "Boyd");
     clickHeader(list1, 4);   // units with two decimals, largest first
-    EXPECT_EQ(column(list1, 4), (QStringList{"4.00", "4.00", "2.00", "0.00"}));
+    EXPECT_EQ(listColumn(list1, 4), (QStringList{"4.00", "4.00", "2.00", "0.00"}));
     clickHeader(list1, 6);   // the empty points-per-unit cell shows as zero
-    EXPECT_EQ(column(list1, 6), (QStringList{"4.00", "1.88", "1.88", "0.00"}));
+    EXPECT_EQ(listColumn(list1, 6), (QStringList{"4.00", "1.88", "1.88", "0.00"}));
     clickHeader(list1, 2);   // fantasy team names ascending as text
-    EXPECT_EQ(column(list1, 2), (QStringList{"Hawks & <Co>", "Hawks & <Co>", "Hawks & <Co>", "Owls"}));
+    EXPECT_EQ(listColumn(list1, 2), (QStringList{"Hawks & <Co>", "Hawks & <Co>", "Hawks & <Co>", "Owls"}));
     clickHeader(list2, 5);   // the second list sorts on its own
-    EXPECT_EQ(column(list2, 1), (QStringList{"Cato", "Gale"}));
-    EXPECT_EQ(column(list1, 2).last(), "Owls");
+    EXPECT_EQ(listColumn(list2, 1), (QStringList{"Cato", "Gale"}));
+    EXPECT_EQ(listColumn(list1, 2).last(), "Owls");
 
     // The output writes the two lists with no header lines.
     WidgetReportSource source(w);

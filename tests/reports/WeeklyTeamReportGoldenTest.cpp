@@ -28,11 +28,7 @@ QString golden(const char* name) {
 void sampleWeekOne(TempAppDir& app) {
     loadSampleLeague(app);
     ASSERT_EQ(NumTeams, 8);
-    ImportRequest req;
-    req.type = ImportFileType::Weekly;
-    req.weekItem = 0;
-    req.files = {dataFilesFolder() + "/wk1off.txt", dataFilesFolder() + "/wk1def.txt"};
-    ASSERT_TRUE(RunDataImport(req).completed);
+    ASSERT_TRUE(RunDataImport(sampleWeekImport(1)).completed);
     ASSERT_TRUE(RunHistoryUpdate(1));
     for (int k = 0; k < kStyleSlots; ++k) ReportColWidth[k] = QStringLiteral("500");
 }

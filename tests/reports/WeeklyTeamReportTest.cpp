@@ -20,27 +20,17 @@
 #include "support/MainWindowFixture.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
+#include "support/WeekRecords.h"
 
 namespace {
 PlayerRecord record(const char* name, const char* team, std::initializer_list<std::pair<int, float>> stats,
                     int16_t units) {
-    PlayerRecord r;
-    r.Name = name;
-    r.ID = "1";
-    r.ProTeam = team;
-    r.Position = "XX";   // the roster slot's position stands in for it
-    for (const auto& [p, v] : stats) r.Stats[size_t(p)] = v;
-    r.Units = units;
-    return r;
+    // The roster slot's position stands in for the record's "XX".
+    return playerRecord(name, "1", team, "XX", stats, units);
 }
 
 void slot(int t, int s, const char* name, const char* pos, int16_t recNo, int16_t status) {
-    RosterSlot& r = League.Teams[size_t(t)].Players[size_t(s)];
-    r.Name = name;
-    r.ID = int16_t(s + 1);
-    r.Position = pos;
-    r.RecNo[0] = recNo;
-    r.Status[0] = status;
+    setWeekOneSlot(t, s, name, int16_t(s + 1), pos, recNo, status);
 }
 
 // One team, two weeks. Offense QB and K, defense K and DL (K in both).

@@ -12,6 +12,12 @@ T* control(QWidget& w, const char* name) {
     return c;
 }
 
+// The control of a control array, named "name(index)".
+template <class T>
+T* control(QWidget& w, const char* name, int index) {
+    return control<T>(w, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index).toLatin1().constData());
+}
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -31,20 +37,18 @@ inline void clickHeader(QTreeView* list, int column) {
     QApplication::sendEvent(h->viewport(), &release);
 }
 
-#include <QListWidget>
+#include "support/Clicks.h"
 
-// The user's double-click on an entry of an icon list: press and release
-// select it, then the second press arrives as a double-click.
+// The texts of a list's entries, top to bottom.
+inline QStringList itemTexts(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+// The user's double-click on an entry of an icon list; a missing entry
+// fails the test.
 inline void doubleClickItem(QListWidget* list, QListWidgetItem* item) {
     ASSERT_NE(item, nullptr);
-    const QPointF at = list->visualItemRect(item).center();
-    QWidget* vp = list->viewport();
-    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, vp->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(vp, &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    doubleClickEntry(list, item);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include "core/LeagueFiles.h"
+#include "processing/DataImport.h"
+#include "processing/HistoryUpdate.h"
 #include "support/TempAppDir.h"
 
 // The Sample league's folder in the source tree.
@@ -31,16 +33,20 @@ inline void loadSampleLeague(const TempAppDir& app, const QString& name = QStrin
     LoadLeagueSetup(name);
 }
 
-#include "processing/DataImport.h"
-#include "processing/HistoryUpdate.h"
+// The import of a week's sample files "wk<week>off.txt" and
+// "wk<week>def.txt" from the league's data folder as that week (from 1).
+inline ImportRequest sampleWeekImport(int week) {
+    ImportRequest req;
+    req.type = ImportFileType::Weekly;
+    req.weekItem = week - 1;
+    req.files = {dataFilesFolder() + QStringLiteral("/wk%1off.txt").arg(week),
+                 dataFilesFolder() + QStringLiteral("/wk%1def.txt").arg(week)};
+    return req;
+}
 
 // The Sample league loaded, its week 1 statistics imported and its history
 // updated, as the commissioner does it after week 1. True when both ran.
 inline bool loadSampleLeagueAfterWeekOne(const TempAppDir& app) {
     loadSampleLeague(app);
-    ImportRequest req;
-    req.type = ImportFileType::Weekly;
-    req.weekItem = 0;
-    req.files = {dataFilesFolder() + "/wk1off.txt", dataFilesFolder() + "/wk1def.txt"};
-    return NumTeams == 8 && RunDataImport(req).completed && RunHistoryUpdate(1);
+    return NumTeams == 8 && RunDataImport(sampleWeekImport(1)).completed && RunHistoryUpdate(1);
 }
