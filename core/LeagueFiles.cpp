@@ -489,6 +489,15 @@ void LoadDataFormat(const QString& name) {
 
 // ---- loading a league -----------------------------------------------------------
 
+bool setupFileLoads(const QByteArray& bytes, QString* refusedName) {
+    LeagueTextReader r(bytes);
+    SetupFile file;
+    QString bad;
+    const SetupResult result = readSetup(r, file, &bad);
+    if (refusedName) *refusedName = result == SetupResult::BadName ? bad : QString();
+    return result == SetupResult::Ok;
+}
+
 void LoadLeagueSetup(const QString& name) {
     std::optional<BusyScope> busy;
     busy.emplace();
