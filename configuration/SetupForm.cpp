@@ -1,6 +1,7 @@
 #include "configuration/SetupForm.h"
 
 #include "configuration/EditorFiles.h"
+#include "core/LeagueFiles.h"
 #include "core/Model.h"
 #include "core/Numbers.h"
 #include "core/Paths.h"
@@ -177,9 +178,6 @@ bool saveSetupForm(const SetupForm& form, bool makeDefault) {
         return false;
     }
 
-    std::optional<BusyScope> busy;
-    busy.emplace();
-    screen().status(QStringLiteral("Saving League Setup File..."));
     SetupTexts s;
     s.leagueName = form.leagueName.trimmed();
     s.leagueId = form.leagueId.trimmed();
@@ -197,7 +195,23 @@ bool saveSetupForm(const SetupForm& form, bool makeDefault) {
     s.headToHead = form.headToHead;
     s.teamCodeConversion = form.teamCodeConversion;
     s.teamCodes = form.teamCodes;
-    const bool ok = saveEditorFile(kWhat, editorFilePath(kFolder, s.leagueId), formatSetupTexts(s));
+    // A file that loading the league would refuse is not written: the
+    // loader also limits the length of the names that name files.
+    const QByteArray bytes = formatSetupTexts(s);
+    QString refused;
+    if (!setupFileLoads(bytes, &refused)) {
+        showMessage(refused.isEmpty() ? QStringLiteral("This league setup could not be loaded as it stands.")
+                                      : QStringLiteral("\"") + refused +
+                                            QStringLiteral("\" cannot be used as a file or folder name."),
+                    refused.isEmpty() ? appTitle() : QStringLiteral("File Name Error"), Icon::Exclamation,
+                    Buttons::Ok);
+        return false;
+    }
+
+    std::optional<BusyScope> busy;
+    busy.emplace();
+    screen().status(QStringLiteral("Saving League Setup File..."));
+    const bool ok = saveEditorFile(kWhat, editorFilePath(kFolder, s.leagueId), bytes);
     if (ok) {
         EnsureDirectory(editorFilePath(QStringLiteral("\\Data Files"), s.dataDirectory));
         if (makeDefault) DefaultLeague = s.leagueId;

@@ -121,12 +121,16 @@ bool walkDataFormat(IO& io, DataFormatTexts& d, QString* why) {
 
 }  // namespace
 
-std::optional<SetupTexts> parseSetupTexts(const QByteArray& bytes, QString* why) {
-    LeagueTextReader r(bytes);
+std::optional<SetupTexts> parseSetupTexts(LeagueTextReader& r, QString* why) {
     In in(r);
     SetupTexts s;
     if (!walkSetup(in, s, why)) return std::nullopt;
     return s;
+}
+
+std::optional<SetupTexts> parseSetupTexts(const QByteArray& bytes, QString* why) {
+    LeagueTextReader r(bytes);
+    return parseSetupTexts(r, why);
 }
 
 QByteArray formatSetupTexts(const SetupTexts& s) {

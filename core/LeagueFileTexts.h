@@ -40,6 +40,7 @@ constexpr int kMaxTeams = 99;
 
 // Nothing, with the reason, when the required part breaks off or the team
 // count is no whole number from 0 to 99.
+std::optional<SetupTexts> parseSetupTexts(LeagueTextReader& r, QString* why = nullptr);
 std::optional<SetupTexts> parseSetupTexts(const QByteArray& bytes, QString* why = nullptr);
 QByteArray formatSetupTexts(const SetupTexts& s);
 

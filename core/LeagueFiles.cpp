@@ -34,9 +34,6 @@ bool fitsNameLimit(const QString& name) { return QFile::encodeName(name).size() 
 bool leagueIdFits(const QString& id) { return fitsNameLimit(id + QStringLiteral(" Season To Date")) &&
                                               fitsNameLimit(id + QStringLiteral(" Update Journal")); }
 
-// A setup file declaring more teams than the setup editor's 99 rows is damaged.
-constexpr int kMaxTeams = 99;
-
 // The path of `name` in a sub-folder of the program directory; an empty name
 // gives the folder itself.
 QString filePathIn(const QString& subFolder, const QString& name) {
@@ -67,62 +64,62 @@ struct SetupFile {
 
 enum class SetupResult { Ok, Damaged, BadName };
 
-// Converts the number the text holds to a 16-bit integer, halves to even.
-bool readTextInt(LeagueTextReader& r, int16_t& out) {
-    double v = 0;
-    if (!r.textNumber(v)) return false;
-    auto i = toInt16(v);
-    if (!i) return false;
-    out = *i;
-    return true;
+// The number a text holds, as a 16-bit integer rounded half to even;
+// nothing when the text holds no number or one out of range.
+std::optional<int16_t> heldInt16(const QString& text) {
+    const auto v = numberValue(text);
+    return v ? toInt16(*v) : std::nullopt;
 }
 
-// The numeric value of the text's leading number as a 16-bit integer.
-bool readLeadingInt(LeagueTextReader& r, int16_t& out) {
-    double v = 0;
-    if (!r.textLeading(v)) return false;
-    auto i = toInt16(v);
-    if (!i) return false;
-    out = *i;
-    return true;
-}
-
+// The file is walked by the same reader as the setup editor's Load Setup;
+// loading a league then asks more of it than the editor does: numbers in
+// the four number items, Maximum cells in the 16-bit range, a season the
+// week tables hold and names that can name files.
 SetupResult readSetup(LeagueTextReader& r, SetupFile& f, QString* badValue) {
+    const auto s = parseSetupTexts(r);
+    if (!s) return SetupResult::Damaged;
     LeagueRecord& L = f.league;
-    if (!r.text(L.LeagueName) || !r.text(L.LeagueID)) return SetupResult::Damaged;
-    if (!readTextInt(r, L.RosterSize) || !readTextInt(r, L.NumActivePlayers) || !readTextInt(r, L.NumWeeks) ||
-        !readTextInt(r, L.MaxInjuredReserve))
-        return SetupResult::Damaged;
+    L.LeagueName = s->leagueName;
+    L.LeagueID = s->leagueId;
+    const std::pair<const QString*, int16_t*> numbers[] = {{&s->rosterSize, &L.RosterSize},
+                                                           {&s->activePlayers, &L.NumActivePlayers},
+                                                           {&s->weeks, &L.NumWeeks},
+                                                           {&s->maxInjuredReserve, &L.MaxInjuredReserve}};
+    for (const auto& [text, field] : numbers) {
+        const auto n = heldInt16(*text);
+        if (!n) return SetupResult::Damaged;
+        *field = *n;
+    }
     // the week tables hold 26 weeks; a season has at most 25
     if (L.NumWeeks < 0 || L.NumWeeks > kMaxSeasonWeeks) return SetupResult::Damaged;
-    if (!r.int16(f.numTeams) || f.numTeams < 0 || f.numTeams > kMaxTeams) return SetupResult::Damaged;
-    for (int t = 0; t < f.numTeams; ++t) {
-        QString name, manager;
-        if (!r.text(name) || !r.text(manager)) return SetupResult::Damaged;
-        f.teams.emplace_back(name, manager);
-    }
+    f.numTeams = static_cast<int16_t>(s->teams.size());
+    f.teams = s->teams;
     // An alias row (code with a star) counts as the last unstarred code read
     // before it, carried on from the offensive rows into the defensive ones.
     QString remembered;
-    for (auto* table : {&L.OffPositions, &L.DefPositions}) {
+    const std::pair<const std::array<SetupPositionTexts, kUsedPositions>*, std::array<PositionRecord, kPositions>*>
+        tables[] = {{&s->offense, &L.OffPositions}, {&s->defense, &L.DefPositions}};
+    for (const auto& [rows, table] : tables) {
         for (int k = 0; k < kUsedPositions; ++k) {
+            const SetupPositionTexts& row = (*rows)[k];
             PositionRecord& pos = (*table)[k];
-            QString description, code;
-            if (!r.text(description) || !r.text(code)) return SetupResult::Damaged;
-            pos.Description = description;
-            if (code.endsWith(QLatin1Char('*'))) {
-                pos.Code = code.left(code.size() - 1);
+            pos.Description = row.description;
+            if (row.code.endsWith(QLatin1Char('*'))) {
+                pos.Code = row.code.left(row.code.size() - 1);
                 pos.MapCode = remembered;
             } else {
-                pos.Code = code;
-                pos.MapCode = code;
-                remembered = code;
+                pos.Code = row.code;
+                pos.MapCode = row.code;
+                remembered = row.code;
             }
-            if (!readLeadingInt(r, pos.Maximum)) return SetupResult::Damaged;
+            const auto maximum = toInt16(leadingValue(row.maximum));
+            if (!maximum) return SetupResult::Damaged;
+            pos.Maximum = *maximum;
         }
     }
-    if (!r.text(L.LeagueScoringFile) || !r.text(L.DataDirectory) || !r.text(L.LeagueDataFormatFile))
-        return SetupResult::Damaged;
+    L.LeagueScoringFile = s->scoringFile;
+    L.DataDirectory = s->dataDirectory;
+    L.LeagueDataFormatFile = s->dataFormatFile;
 
     for (const QString* name : {&L.LeagueID, &L.LeagueScoringFile, &L.DataDirectory, &L.LeagueDataFormatFile}) {
         // the league ID names the league's files, so it cannot be empty
@@ -134,20 +131,13 @@ SetupResult readSetup(LeagueTextReader& r, SetupFile& f, QString* badValue) {
         }
     }
 
-    // The optional tail is taken whole or not at all.
-    bool h2h = false, conversion = false;
-    std::array<std::pair<QString, QString>, kUsedTeamCodes> codes;
-    bool tail = r.truth(h2h) && r.truth(conversion);
-    for (int i = 0; tail && i < kUsedTeamCodes; ++i) tail = r.text(codes[i].first) && r.text(codes[i].second);
-    if (!tail) {
-        h2h = conversion = false;
-        codes.fill({});
-    }
-    L.HeadToHead = h2h;
-    L.UseTeamCodeConversion = conversion;
+    // The optional tail: a file without it, or with a damaged one, reads as
+    // no head-to-head, no conversion and no team codes.
+    L.HeadToHead = s->headToHead;
+    L.UseTeamCodeConversion = s->teamCodeConversion;
     for (int i = 0; i < kUsedTeamCodes; ++i) {
-        L.TeamCodes[i][0] = codes[i].first;
-        L.TeamCodes[i][1] = codes[i].second;
+        L.TeamCodes[i][0] = s->teamCodes[i].first;
+        L.TeamCodes[i][1] = s->teamCodes[i].second;
     }
     return SetupResult::Ok;
 }
@@ -503,6 +493,15 @@ void LoadDataFormat(const QString& name) {
 }
 
 // ---- loading a league -----------------------------------------------------------
+
+bool setupFileLoads(const QByteArray& bytes, QString* refusedName) {
+    LeagueTextReader r(bytes);
+    SetupFile file;
+    QString bad;
+    const SetupResult result = readSetup(r, file, &bad);
+    if (refusedName) *refusedName = result == SetupResult::BadName ? bad : QString();
+    return result == SetupResult::Ok;
+}
 
 void LoadLeagueSetup(const QString& name) {
     std::optional<BusyScope> busy;

@@ -13,6 +13,9 @@
 // League setup file "Leagues/Setup/<name>"; then the league's scoring, data
 // format, roster and history files.
 void LoadLeagueSetup(const QString& name);
+// Whether loading a league would take the setup file `bytes` as it stands;
+// when it would refuse a name in it (one that cannot name a file), that name.
+bool setupFileLoads(const QByteArray& bytes, QString* refusedName = nullptr);
 // Scoring file "Scoring/<name>".
 void LoadScoringFile(const QString& name);
 // Data format file "Data Format/<name>".

@@ -171,10 +171,21 @@ SaveResult SaveRoster(const GridCells& grid, int team, const RosterLeague& opene
         screen().status(QStringLiteral("Saving team rosters..."));
         ProcessEvents(1);
         if (!opened.isCurrent()) {
-            showMessage(QStringLiteral("The roster editor was opened on the league \"%1\", but the league loaded now "
-                                       "is \"%2\".")
-                                .arg(opened.id, League.LeagueID) +
-                            kCrLf + kCrLf +
+            const RosterLeague now = RosterLeague::current();
+            // the same league set up again with other counts is told apart from another league
+            const QString what =
+                QString::compare(opened.id, now.id, Qt::CaseInsensitive) != 0
+                    ? QStringLiteral("The roster editor was opened on the league \"%1\", but the league loaded now "
+                                     "is \"%2\".")
+                          .arg(opened.id, now.id)
+                    : QStringLiteral("The roster editor was opened on the league \"%1\" with %2 teams and %3 weeks; "
+                                     "it now has %4 teams and %5 weeks.")
+                          .arg(opened.id)
+                          .arg(opened.teams)
+                          .arg(opened.weeks)
+                          .arg(now.teams)
+                          .arg(now.weeks);
+            showMessage(what + kCrLf + kCrLf +
                             QStringLiteral("Nothing was saved. Close the roster editor and open it again to edit "
                                            "the rosters of the league loaded now."),
                         appTitle(), Icon::Exclamation, Buttons::Ok);

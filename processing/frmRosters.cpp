@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTableView>
 
 #include "configuration/gui/TypedGrid.h"
 #include "core/Model.h"
@@ -126,6 +127,7 @@ frmRosters::frmRosters(QWidget* parent) : QMainWindow(parent) {
     // the editor only marks its roster changed.
     connect(Grid1, &TypedGrid::keyPressed, this, &frmRosters::Grid1_KeyPress);
     Grid1->viewport()->installEventFilter(this);
+    Grid1->fixedColumnsView()->viewport()->installEventFilter(this);
     inner->installEventFilter(this);
 
     resize(twipsToPixelsX(kInnerWidth), twipsToPixelsY(kInnerHeight) + menuBar()->sizeHint().height());
@@ -223,9 +225,12 @@ void frmRosters::Form_Load() {
 
 bool frmRosters::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) Form_Resize();
-    if (watched == Grid1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // the names and IDs kept in view over the grid's left edge are the grid too
+    const bool overGrid = watched == Grid1->viewport() || watched == Grid1->fixedColumnsView()->viewport();
+    if (overGrid && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() == Qt::RightButton) Grid1_MouseDown(press->position().toPoint());
+        if (press->button() == Qt::RightButton)
+            Grid1_MouseDown(Grid1->viewport()->mapFromGlobal(press->globalPosition().toPoint()));
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -3,6 +3,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QScrollBar>
+
+#include "core/gui/FrozenColumns.h"
 
 #include "core/gui/WindowHelpers.h"
 
@@ -21,17 +24,23 @@ TypedGrid::TypedGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // by the pixel, so that a column can always be brought out from under the fixed ones
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QTableWidget::currentCellChanged, this, [this] { selectionMoved(); });
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] { selectionMoved(); });
     syncHeader();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    frozen_ = new FrozenColumns(this, fixedCols_);
+    // Fixed columns wider than the window leave half of it to the columns that scroll.
+    frozen_->setMostCovered(0.5);
 }
 
 void TypedGrid::changeEvent(QEvent* event) {
     // rows as high as the text needs, in whatever font the window gives
     if (event->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && frozen_) frozen_->update();
 }
 
 int TypedGrid::gridRows() const { return rowCount() + headerRows(); }
@@ -78,6 +87,7 @@ void TypedGrid::setFixedRows(int rows) {
 void TypedGrid::setFixedCols(int cols) {
     fixedCols_ = qMax(0, cols);
     restyleAll();
+    frozen_->setColumns(fixedCols_);
     if (gridRow() >= 0 && isFixed(gridRow(), gridCol())) setCurrentCell(-1, -1);
 }
 
@@ -290,4 +300,22 @@ QRect TypedGrid::cellRect(int row, int col) const {
     const int r = tableRow(row);
     if (r < 0 || r >= rowCount() || col < 0 || col >= cols_) return {};
     return visualRect(model()->index(r, col));
+}
+
+QTableView* TypedGrid::fixedColumnsView() const { return frozen_->view(); }
+
+void TypedGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int across = horizontalScrollBar()->value();
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid()) return;
+    // A fixed column is always in view; scrolling sideways for it would only
+    // move the other columns.
+    if (index.column() < fixedCols_) {
+        horizontalScrollBar()->setValue(across);
+        return;
+    }
+    // A cell that scrolled in under the fixed columns is moved out to their right.
+    const int covered = frozen_->coveredWidth();
+    const int left = visualRect(index).left();
+    if (left < covered) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (covered - left));
 }

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QTableWidget>
 
+class FrozenColumns;
+class QTableView;
+
 class TypedGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -62,6 +65,12 @@ public:
 
     // A grid-notation cell's place on the viewport, for tests that click.
     QRect cellRect(int row, int col) const;
+    // The view that keeps the fixed columns in view over the grid's left
+    // edge while the grid scrolls sideways; mouse presses over the fixed
+    // columns reach its viewport.
+    QTableView* fixedColumnsView() const;
+    // Brings a cell into view to the right of the fixed columns.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     // Raised after the key steps for every key press that gives a
@@ -92,6 +101,7 @@ private:
     int fixedCols_ = 0;
     int cols_ = 0;
     QString buffer_;
+    FrozenColumns* frozen_ = nullptr;
     QVector<QString> headings_;            // row 0 when it is the header
     QVector<Qt::Alignment> colAlignment_;
 };

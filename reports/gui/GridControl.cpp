@@ -2,8 +2,8 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTableView>
 
+#include "core/gui/FrozenColumns.h"
 #include "core/gui/WindowHelpers.h"
 
 GridControl::GridControl(int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent)
@@ -22,32 +22,9 @@ GridControl::GridControl(int rows, int columns, int fixedRows, int fixedColumns,
     verticalHeader()->setMinimumSectionSize(1);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) setCellText(r, c, QString());
-    if (fixedColumns_ > 0) {
-        // The fixed column: a second view over the same cells that shows
-        // only the first column and stands over the grid's left edge.
-        frozen_ = new QTableView(this);
-        frozen_->setObjectName(QStringLiteral("fixedColumn"));
-        frozen_->setModel(model());
-        frozen_->setFocusPolicy(Qt::NoFocus);
-        frozen_->horizontalHeader()->hide();
-        frozen_->verticalHeader()->hide();
-        frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-        frozen_->verticalHeader()->setMinimumSectionSize(1);
-        frozen_->setSelectionModel(selectionModel());
-        frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        frozen_->setFrameShape(QFrame::NoFrame);
-        frozen_->setStyleSheet(QStringLiteral("QTableView { border-right: 1px solid palette(dark); }"));
-        viewport()->stackUnder(frozen_);
-        connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
-                &QAbstractSlider::setValue);
-        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
-                &QAbstractSlider::setValue);
-        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateFixedColumn(); });
-        updateFixedColumn();
-        frozen_->show();
-    }
+    // The fixed column: a second view over the same cells that shows only
+    // the first column and stands over the grid's left edge.
+    if (fixedColumns_ > 0) frozen_ = new FrozenColumns(this, fixedColumns_);
 }
 
 void GridControl::setCellText(int row, int column, const QString& text) {
@@ -103,12 +80,5 @@ void GridControl::resizeEvent(QResizeEvent* event) {
 }
 
 void GridControl::updateFixedColumn() {
-    if (!frozen_) return;
-    for (int c = 0; c < columnCount(); ++c) frozen_->setColumnHidden(c, c >= fixedColumns_);
-    int w = 0;
-    for (int c = 0; c < fixedColumns_ && c < columnCount(); ++c) {
-        frozen_->setColumnWidth(c, columnWidth(c));
-        w += columnWidth(c);
-    }
-    frozen_->setGeometry(frameWidth(), frameWidth(), w, viewport()->height());
+    if (frozen_) frozen_->update();
 }

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <vector>
 
-class QTableView;
+class FrozenColumns;
 
 class GridControl : public QTableWidget {
     Q_OBJECT
@@ -33,5 +33,5 @@ protected:
 private:
     void updateFixedColumn();
     int fixedRows_, fixedColumns_;
-    QTableView* frozen_ = nullptr;
+    FrozenColumns* frozen_ = nullptr;
 };

@@ -240,6 +240,11 @@ TEST(SetupForm, SaveRefusalsWriteNothing) {
         {"ID up", [](SetupForm& f) { f.leagueId = ".."; }, "File Name Error", ".."},
         {"scoring name", [](SetupForm& f) { f.scoringFile = "a/b"; }, "File Name Error", "a/b"},
         {"data directory", [](SetupForm& f) { f.dataDirectory = "..\\up"; }, "File Name Error", "..\\up"},
+        // names the loader refuses because the files they name could not be written
+        {"ID too long for its season file", [](SetupForm& f) { f.leagueId = QString(241, 'i'); }, "File Name Error",
+         "iiii\" cannot be used"},
+        {"scoring name too long", [](SetupForm& f) { f.scoringFile = QString(256, 's'); }, "File Name Error",
+         "ssss\" cannot be used"},
         {"26 weeks", [](SetupForm& f) { f.numWeeks = "26"; }, "Tallyforge", "may not exceed 25"},
         {"25.5 weeks", [](SetupForm& f) { f.numWeeks = "25.5"; }, "Tallyforge", "may not exceed 25"},
         {"negative weeks", [](SetupForm& f) { f.numWeeks = "-1"; }, "Tallyforge", "below 0"},

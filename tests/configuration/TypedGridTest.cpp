@@ -3,11 +3,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <vector>
 
 #include "configuration/gui/TypedGrid.h"
+#include "support/GridPoints.h"
 
 namespace {
 
@@ -282,4 +284,58 @@ TEST(TypedGrid, WithoutAFixedRowRowZeroIsACell) {
     EXPECT_EQ(grid.cellText(0, 1), "top");
     EXPECT_FALSE(grid.setGridCell(0, 1));
     EXPECT_TRUE(grid.setGridCell(2, 1));
+}
+
+TEST(TypedGrid, FixedColumnsStayInViewWhileTheGridScrollsSideways) {
+    QWidget window;
+    auto* grid = new TypedGrid(&window);
+    grid->setGridRows(30);
+    grid->setGridCols(12);
+    grid->setFixedCols(2);
+    for (int c = 0; c < 12; ++c) grid->setCellText(0, c, QString("H%1").arg(c));
+    for (int r = 1; r < 30; ++r) {
+        grid->setCellText(r, 0, QString("Name %1").arg(r));
+        for (int c = 1; c < 12; ++c) grid->setCellText(r, c, QString("%1/%2").arg(r).arg(c));
+    }
+    grid->setColWidthTwips(0, 2000);
+    grid->resize(360, 200);
+    window.resize(380, 220);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    grid->setFocus();
+    const auto at = [&](int row, int col) { return grid->model()->index(row - 1, col); };
+    // what the user sees in the middle of the current cell
+    const auto shownInCurrent = [&] {
+        const QRect cell = grid->visualRect(at(grid->gridRow(), grid->gridCol()));
+        return shownAt(grid, grid->viewport()->mapTo(grid, cell.center())).toStdString();
+    };
+
+    ASSERT_TRUE(grid->setGridCell(1, 2));
+    QTest::keyClick(grid, Qt::Key_End);   // to the last column
+    ASSERT_EQ(grid->gridCol(), 11);
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0) << "the grid must have scrolled for this test";
+    EXPECT_EQ(shownAtLeftEdge(grid, at(1, 11)), "Name 1");
+    EXPECT_EQ(headingAtLeftEdge(grid), "H0");
+    EXPECT_EQ(shownInCurrent(), "1/11");
+
+    // and down: the names follow the rows
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(grid->gridRow(), 29);
+    EXPECT_EQ(shownAtLeftEdge(grid, at(29, 11)), "Name 29");
+    EXPECT_EQ(shownInCurrent(), "29/11");
+
+    // back to the left, cell by cell: each current cell is in view to the right of the fixed columns
+    for (int col = 10; col >= 2; --col) {
+        QTest::keyClick(grid, Qt::Key_Left);
+        ASSERT_EQ(grid->gridCol(), col);
+        EXPECT_EQ(shownInCurrent(), QString("29/%1").arg(col).toStdString()) << "column " << col << " is hidden";
+        EXPECT_EQ(shownAtLeftEdge(grid, at(29, col)), "Name 29") << "column " << col;
+    }
+
+    // without fixed columns the first column scrolls away like the others
+    grid->setFixedCols(0);
+    ASSERT_TRUE(grid->setGridCell(1, 11));
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_NE(shownAtLeftEdge(grid, at(1, 11)), "Name 1");
+    EXPECT_NE(headingAtLeftEdge(grid), "H0");
 }

@@ -361,14 +361,23 @@ TEST(SaveRoster, RefusesWhenAnotherLeagueIsLoadedAndWhenAlertIsCancelled) {
 
     // another league (even one of the same ID with other week or team
     // counts) loaded since the editor opened
-    for (auto change : {+[] { League.LeagueID = "OTHER"; }, +[] { League.NumWeeks = 4; }, +[] { NumTeams = 3; }}) {
+    struct Case {
+        void (*change)();
+        const char* told;
+    } cases[] = {
+        {[] { League.LeagueID = "OTHER"; }, "opened on the league \"TST\", but the league loaded now is \"OTHER\"."},
+        {[] { League.NumWeeks = 4; }, "opened on the league \"TST\" with 2 teams and 3 weeks; it now has 2 teams and 4 weeks."},
+        {[] { NumTeams = 3; }, "opened on the league \"TST\" with 2 teams and 3 weeks; it now has 3 teams and 3 weeks."},
+    };
+    for (const Case& c : cases) {
         startLeague(QStringLiteral("TST"), QStringLiteral("Test League"), 3, 2);
-        change();
+        c.change();
         f.fake.messages.clear();
         EXPECT_EQ(SaveRoster(f.grid, 0, opened), SaveResult::Failed);
         ASSERT_EQ(f.fake.messages.size(), 1u);
         EXPECT_EQ(f.fake.messages[0].title, "Tallyforge");
         EXPECT_TRUE(f.fake.messages[0].text.contains("Nothing was saved"));
+        EXPECT_TRUE(f.fake.messages[0].text.contains(QString::fromUtf8(c.told))) << f.fake.messages[0].text.toStdString();
         EXPECT_EQ(PlayerCount[0], 0);
         EXPECT_EQ(f.app.read(QStringLiteral("Leagues/Rosters/TST Roster")), "old");
     }

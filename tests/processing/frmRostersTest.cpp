@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "configuration/gui/TypedGrid.h"
 #include "core/LeagueFiles.h"
@@ -17,6 +18,7 @@
 #include "processing/RosterWindowFixture.h"
 #include "processing/frmRosters.h"
 #include "support/Controls.h"
+#include "support/GridPoints.h"
 
 namespace {
 
@@ -427,4 +429,34 @@ TEST(frmRosters, AnUnreadablePlayerFileIsReportedAndAddUsesThePlayerPickedLast) 
     e.button("cmdAdd")->click();
     EXPECT_EQ(e.cell(4, 0).trimmed(), "Picked Before");
     EXPECT_EQ(e.cell(4, 1).trimmed(), "77");
+}
+
+TEST(frmRosters, TheNamesStayInViewWhenTheGridScrollsToTheLastWeek) {
+    Editor e;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e.w));
+    e.grid->setFocus();
+    QTest::keyClick(e.grid, Qt::Key_End);   // from week 1 to week 3
+    ASSERT_EQ(e.grid->gridCol(), 6);
+    ASSERT_GT(e.grid->horizontalScrollBar()->value(), 0) << "the grid must have scrolled for this test";
+    const QModelIndex row1 = e.grid->model()->index(0, 6);
+    EXPECT_EQ(shownAtLeftEdge(e.grid, row1).toStdString(), "Ann");
+    EXPECT_EQ(headingAtLeftEdge(e.grid).toStdString(), "Player Name");
+    // and the week cell, at the window's first size, is not hidden under them
+    e.type(1, 6, "4");
+    EXPECT_EQ(shownAt(e.grid, e.grid->viewport()->mapTo(e.grid, e.grid->visualRect(row1).center())).toStdString(), "4");
+
+    // the right button over the names opens the status menu too
+    auto* menu = e.w.findChild<QMenu*>(QStringLiteral("mnuMainStatus"));
+    ASSERT_NE(menu, nullptr);
+    QWidget* names = e.grid->childAt(e.grid->viewport()->mapTo(e.grid, QPoint(3, e.grid->visualRect(row1).center().y())));
+    ASSERT_NE(names, nullptr);
+    QTest::mousePress(names, Qt::RightButton, {}, QPoint(3, names->mapFrom(e.grid, e.grid->viewport()->mapTo(e.grid, e.grid->visualRect(row1).center())).y()));
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+
+    // in modify mode the names are cells like the others and scroll with them
+    e.button("cmdModify")->click();
+    e.grid->setGridCell(1, 6);
+    ASSERT_GT(e.grid->horizontalScrollBar()->value(), 0);
+    EXPECT_NE(shownAtLeftEdge(e.grid, row1).toStdString(), "Ann");
 }
