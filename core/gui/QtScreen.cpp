@@ -9,10 +9,13 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
 #include "core/Model.h"
+#include "core/gui/WindowHelpers.h"
 
 QtScreen::QtScreen() = default;
 
@@ -171,4 +174,28 @@ std::optional<QString> QtScreen::inputBox(const QString& prompt, const QString& 
                                             QLineEdit::Normal, defaultText, &ok);
     if (!ok) return std::nullopt;
     return t;
+}
+
+std::optional<FontChoice> QtScreen::chooseFont(const FontChoice& preset) {
+    QFont start(preset.name);
+    if (preset.size > 0) start.setPointSizeF(preset.size);
+    start.setBold(preset.bold);
+    start.setItalic(preset.italic);
+    bool ok = false;
+    // scalable fonts only, so that the printout can use the same font
+    const QFont f = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), QString(),
+                                         QFontDialog::ScalableFonts);
+    if (!ok) return std::nullopt;
+    FontChoice chosen = preset;   // no colour choice here: the preset colour stays
+    chosen.name = f.family();
+    chosen.size = f.pointSizeF() > 0 ? f.pointSizeF() : preset.size;
+    chosen.bold = f.bold();
+    chosen.italic = f.italic();
+    return chosen;
+}
+
+std::optional<int32_t> QtScreen::chooseColor(int32_t preset) {
+    const QColor c = QColorDialog::getColor(colorFromNumber(preset), QApplication::activeWindow());
+    if (!c.isValid()) return std::nullopt;   // Cancel
+    return numberFromColor(c);
 }

@@ -26,6 +26,8 @@ public:
     std::optional<QString> openProgramName(const QString& title, const QString& folder) override;
     bool openUrl(const QString& address) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& preset) override;
+    std::optional<int32_t> chooseColor(int32_t preset) override;
 
     bool isBusy() const { return busyDepth_ > 0; }
 
