@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -181,11 +183,19 @@ std::optional<FontChoice> QtScreen::chooseFont(const FontChoice& preset) {
     if (preset.size > 0) start.setPointSizeF(preset.size);
     start.setBold(preset.bold);
     start.setItalic(preset.italic);
-    bool ok = false;
+    QFontDialog dialog(start, QApplication::activeWindow());
     // scalable fonts only, so that the printout can use the same font
-    const QFont f = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), QString(),
-                                         QFontDialog::ScalableFonts);
-    if (!ok) return std::nullopt;
+    dialog.setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
+    // the lists take no strikeout or underline: the dialog does not offer them
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+        if (box->findChildren<QCheckBox*>().isEmpty()) continue;
+        QSizePolicy keepRoom = box->sizePolicy();   // the sample beside it keeps its size
+        keepRoom.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(keepRoom);
+        box->hide();
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont f = dialog.selectedFont();
     FontChoice chosen = preset;   // no colour choice here: the preset colour stays
     chosen.name = f.family();
     chosen.size = f.pointSizeF() > 0 ? f.pointSizeF() : preset.size;
