@@ -50,8 +50,8 @@
 #include "processing/frmPlayerFile.h"
 #include "processing/frmPlayerList.h"
 #include "processing/frmRosters.h"
-#include "reports/ReportFrame.h"
 #include "reports/frmReportMenu.h"
+#include "reports/ReportFrame.h"
 #include "reports/gui/ReportAppearance.h"
 #include "reports/gui/ReportOutputs.h"
 

@@ -20,14 +20,14 @@ public:
     void status(const QString& text) override;
     void busy(bool on) override;
     void processEvents() override;
+    std::optional<FontChoice> chooseFont(const FontChoice& preset) override;
+    std::optional<int32_t> chooseColor(int32_t preset) override;
     std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QString> saveFileName(const QString& title, const QString& folder, const QString& filter,
                                         const QString& suggested) override;
     std::optional<QString> openProgramName(const QString& title, const QString& folder) override;
     bool openUrl(const QString& address) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-    std::optional<FontChoice> chooseFont(const FontChoice& preset) override;
-    std::optional<int32_t> chooseColor(int32_t preset) override;
 
     bool isBusy() const { return busyDepth_ > 0; }
 

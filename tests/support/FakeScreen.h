@@ -58,6 +58,17 @@ public:
         ++busyCalls;
     }
     void processEvents() override { ++processEventsCalls; }
+    // The preset of each font and colour dialog shown, in order.
+    std::vector<FontChoice> fontPresets;
+    std::vector<int32_t> colorPresets;
+    std::optional<FontChoice> chooseFont(const FontChoice& preset) override {
+        fontPresets.push_back(preset);
+        return takeAnswer(fontAnswers);
+    }
+    std::optional<int32_t> chooseColor(int32_t preset) override {
+        colorPresets.push_back(preset);
+        return takeAnswer(colorAnswers);
+    }
     std::optional<QString> openFileName(const QString& title, const QString& folder, const QString&) override {
         dialogFolders << folder;
         return nextFile(title);
@@ -78,18 +89,6 @@ public:
         dialogs << title;
         prompts << prompt + QLatin1Char('|') + defaultText;
         return take(inputAnswers);
-    }
-
-    // The preset of each font and colour dialog shown, in order.
-    std::vector<FontChoice> fontPresets;
-    std::vector<int32_t> colorPresets;
-    std::optional<FontChoice> chooseFont(const FontChoice& preset) override {
-        fontPresets.push_back(preset);
-        return takeAnswer(fontAnswers);
-    }
-    std::optional<int32_t> chooseColor(int32_t preset) override {
-        colorPresets.push_back(preset);
-        return takeAnswer(colorAnswers);
     }
 
     QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.back(); }
