@@ -1,8 +1,10 @@
 #pragma once
 // Everything a logic step needs from the screen goes through this one
 // object: message boxes with their answers, the status text, the busy
-// pointer, letting paint events run, file dialogs and input boxes. The
-// program installs the Qt implementation; tests install a recording fake.
+// pointer, letting paint events run, file, font and colour dialogs and
+// input boxes. The program installs the Qt implementation; tests install a
+// recording fake.
+#include <cstdint>
 #include <optional>
 
 #include <QString>
@@ -10,6 +12,16 @@
 enum class Icon { None, Critical, Exclamation, Question, Information };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
+
+// A font as the font dialog takes and gives it; the colour is a colour
+// number (0x00BBGGRR).
+struct FontChoice {
+    QString name;
+    double size = 0;   // points
+    bool bold = false;
+    bool italic = false;
+    int32_t color = 0;
+};
 
 // The title a message box shows when it has none of its own.
 inline QString appTitle() { return QStringLiteral("Tallyforge"); }
@@ -41,6 +53,18 @@ public:
     virtual bool openUrl(const QString& address) {
         (void)address;
         return false;
+    }
+    // The font dialog, preset with a font: the chosen font, or nothing on
+    // Cancel. It offers no colour choice, so the preset colour comes back.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& preset) {
+        (void)preset;
+        return std::nullopt;
+    }
+    // The colour dialog, starting from a colour number: the chosen colour
+    // number, or nothing on Cancel.
+    virtual std::optional<int32_t> chooseColor(int32_t preset) {
+        (void)preset;
+        return std::nullopt;
     }
     // An input box: the typed text, or nothing on Cancel.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,

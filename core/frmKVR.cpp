@@ -1,5 +1,7 @@
 #include "core/frmKVR.h"
 
+#include <optional>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
@@ -36,6 +38,7 @@
 #include "communications/frmComm.h"
 #include "communications/frmDownload.h"
 #include "core/ExternalPrograms.h"
+#include "core/ReportMenuItems.h"
 #include "core/WindowArrangement.h"
 #include "core/frmAbout.h"
 #include "core/frmLoadLeague.h"
@@ -49,6 +52,8 @@
 #include "processing/frmRosters.h"
 #include "processing/frmTeamRoster.h"
 #include "reports/frmReportMenu.h"
+#include "reports/ReportFrame.h"
+#include "reports/gui/ReportAppearance.h"
 #include "reports/gui/ReportOutputs.h"
 
 namespace {
@@ -537,7 +542,23 @@ void frmKVR::mnuExit_Click() { close(); }
 
 // ---- Options menu -----------------------------------------------------------
 
-void frmKVR::mnuOptions_Click() {}      // enables the four output items by the active child
+namespace {
+// The caption the report items go by: nothing when no child window is open
+// or the active one is minimised.
+std::optional<QString> activeChildCaption(QMdiArea* area) {
+    QMdiSubWindow* sub = area->currentSubWindow();
+    if (!sub || !sub->isVisible() || sub->isMinimized() || !sub->widget()) return std::nullopt;
+    return sub->widget()->windowTitle();
+}
+}  // namespace
+
+void frmKVR::mnuOptions_Click() {
+    const ReportMenuItems items = reportMenuItemsFor(activeChildCaption(MDIArea));
+    mnuPrint->setEnabled(items.print);
+    mnuSaveReport[0]->setEnabled(items.excelFile);
+    mnuPrintToFile->setEnabled(items.textFile);
+    mnuHTML->setEnabled(items.html);
+}
 void frmKVR::mnuReports_Click() { ShowReportMenu(); }
 void frmKVR::mnuPrint_Click() { PrintActiveReport(ActiveReportWindow()); }
 void frmKVR::mnuSaveReport_Click(int Index) {
@@ -580,11 +601,27 @@ void frmKVR::mnuRestoreSettings_Click() { LoadProgramSettings(); }
 
 // ---- View menu --------------------------------------------------------------
 
-void frmKVR::mnuView_Click() {}         // enables the three appearance items by the active child
-void frmKVR::mnuMainColor_Click() {}
-void frmKVR::mnuFonts_Click() {}
-void frmKVR::mnuColor_Click() {}
-void frmKVR::mnuWidth_Click(int Index) { Q_UNUSED(Index); }  // the group has moved the mark already
+void frmKVR::mnuView_Click() {
+    const bool on = reportMenuItemsFor(activeChildCaption(MDIArea)).appearance;
+    mnuColWidth->menuAction()->setEnabled(on);
+    mnuFonts->setEnabled(on);
+    mnuColor->setEnabled(on);
+}
+
+void frmKVR::mnuMainColor_Click() {
+    // the area behind the child windows; Cancel leaves it
+    if (const std::optional<int32_t> c = ::screen().chooseColor(backColor_)) setBackColor(*c);
+}
+
+void frmKVR::mnuFonts_Click() { ChangeReportFonts(ActiveReportWindow()); }
+void frmKVR::mnuColor_Click() { ChangeReportColor(ActiveReportWindow()); }
+
+void frmKVR::mnuWidth_Click(int Index) {
+    if (Index < 0 || Index >= int(mnuWidth.size())) return;
+    // one mark, shared by every report window: each stores it when it closes
+    for (int i = 0; i < int(mnuWidth.size()); ++i) mnuWidth[size_t(i)]->setChecked(i == Index);
+    SetReportColumnWidths(ActiveReportWindow(), widthOfMenuCaption(mnuWidth[size_t(Index)]->text()));
+}
 
 void frmKVR::mnuWindow_Click(int Index) {
     switch (Index) {

@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -17,6 +21,7 @@
 #include <QUrl>
 
 #include "core/Model.h"
+#include "core/gui/WindowHelpers.h"
 
 QtScreen::QtScreen() = default;
 
@@ -80,6 +85,38 @@ void QtScreen::busy(bool on) {
 }
 
 void QtScreen::processEvents() { QApplication::processEvents(); }
+
+std::optional<FontChoice> QtScreen::chooseFont(const FontChoice& preset) {
+    QFont start(preset.name);
+    if (preset.size > 0) start.setPointSizeF(preset.size);
+    start.setBold(preset.bold);
+    start.setItalic(preset.italic);
+    QFontDialog dialog(start, QApplication::activeWindow());
+    // scalable fonts only, so that the printout can use the same font
+    dialog.setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
+    // the lists take no strikeout or underline: the dialog does not offer them
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+        if (box->findChildren<QCheckBox*>().isEmpty()) continue;
+        QSizePolicy keepRoom = box->sizePolicy();   // the sample beside it keeps its size
+        keepRoom.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(keepRoom);
+        box->hide();
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont f = dialog.selectedFont();
+    FontChoice chosen = preset;   // no colour choice here: the preset colour stays
+    chosen.name = f.family();
+    chosen.size = f.pointSizeF() > 0 ? f.pointSizeF() : preset.size;
+    chosen.bold = f.bold();
+    chosen.italic = f.italic();
+    return chosen;
+}
+
+std::optional<int32_t> QtScreen::chooseColor(int32_t preset) {
+    const QColor c = QColorDialog::getColor(colorFromNumber(preset), QApplication::activeWindow());
+    if (!c.isValid()) return std::nullopt;   // Cancel
+    return numberFromColor(c);
+}
 
 bool QtScreen::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {

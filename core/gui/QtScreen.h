@@ -20,6 +20,8 @@ public:
     void status(const QString& text) override;
     void busy(bool on) override;
     void processEvents() override;
+    std::optional<FontChoice> chooseFont(const FontChoice& preset) override;
+    std::optional<int32_t> chooseColor(int32_t preset) override;
     std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QString> saveFileName(const QString& title, const QString& folder, const QString& filter,
                                         const QString& suggested) override;

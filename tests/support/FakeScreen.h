@@ -28,6 +28,8 @@ public:
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<FontChoice>> fontAnswers;
+    std::deque<std::optional<int32_t>> colorAnswers;
 
     std::vector<Message> messages;
     // Runs while a box is up, so a test can see what stands behind it.
@@ -56,6 +58,17 @@ public:
         ++busyCalls;
     }
     void processEvents() override { ++processEventsCalls; }
+    // The preset of each font and colour dialog shown, in order.
+    std::vector<FontChoice> fontPresets;
+    std::vector<int32_t> colorPresets;
+    std::optional<FontChoice> chooseFont(const FontChoice& preset) override {
+        fontPresets.push_back(preset);
+        return takeAnswer(fontAnswers);
+    }
+    std::optional<int32_t> chooseColor(int32_t preset) override {
+        colorPresets.push_back(preset);
+        return takeAnswer(colorAnswers);
+    }
     std::optional<QString> openFileName(const QString& title, const QString& folder, const QString&) override {
         dialogFolders << folder;
         return nextFile(title);
@@ -89,6 +102,13 @@ public:
     QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.back(); }
 
 private:
+    template <class T>
+    static std::optional<T> takeAnswer(std::deque<std::optional<T>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        const std::optional<T> a = queue.front();
+        queue.pop_front();
+        return a;
+    }
     static std::optional<QString> take(std::deque<std::optional<QString>>& queue) {
         if (queue.empty()) return std::nullopt;
         const QString value = queue.front().value_or(QString());
