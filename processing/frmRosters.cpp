@@ -413,9 +413,11 @@ void frmRosters::mnuEdit_Click(int Index) {
 void frmRosters::mnuPrintRosters_Click() {
     const auto week = AskRosterWeek();
     if (!week) return;
-    PrintTarget page(Printer());
-    writeRosterPage(page, *week, [&page](bool on) { page.setBold(on); });
-    page.endDocument();
+    // The teams stand 20 columns apart: many of them run past a narrow page,
+    // which then gets the page smaller rather than losing the teams on the right.
+    printFittedToWidth(Printer(), [week](PrintTarget& page) {
+        writeRosterPage(page, *week, [&page](bool on) { page.setBold(on); });
+    });
 }
 
 void frmRosters::mnuWriteToExcel_Click() { WriteRostersToExcel(); }

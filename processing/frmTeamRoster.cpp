@@ -77,7 +77,10 @@ frmTeamRoster::frmTeamRoster(QWidget* parent) : QDialog(parent) {
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+    // A click makes the line current before it chooses it, a key chooses
+    // it before it makes it current: the line counts once it is both.
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(); });
 
     setFixedSize(twipsToPixelsX(3660), twipsToPixelsY(5685));
     Form_Load();
@@ -102,7 +105,10 @@ void frmTeamRoster::Combo1_Click() {
 void frmTeamRoster::Combo2_Click() { Combo1_Click(); }
 
 void frmTeamRoster::List1_Click() {
-    if (const QListWidgetItem* line = List1->currentItem()) lblSelectedPlayer->setText(line->text());
+    // Tabbing into the list makes its first line current without choosing
+    // it; only a chosen line is the pick.
+    const QListWidgetItem* line = List1->currentItem();
+    if (line && line->isSelected()) lblSelectedPlayer->setText(line->text());
 }
 
 void frmTeamRoster::Command1_Click(int index) {

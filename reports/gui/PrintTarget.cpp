@@ -2,6 +2,7 @@
 
 #include "core/gui/SharedPrinter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Screen.h"
@@ -23,13 +24,14 @@ QFont& sharedPrinterFont() {
 QFont startFont(const QPrinter& printer) { return &printer == &Printer() ? sharedPrinterFont() : QFont(); }
 }  // namespace
 
-PrintTarget::PrintTarget(QPrinter& printer) : printer_(printer), font_(startFont(printer)) {}
+PrintTarget::PrintTarget(QPrinter& printer, Mode mode)
+    : printer_(printer), font_(startFont(printer)), measuring_(mode == Mode::Measure) {}
 
 PrintTarget::~PrintTarget() { endDocument(); }
 
 bool PrintTarget::begin() {
     if (failed_) return false;
-    if (painter_) return true;
+    if (painter_ || measuring_) return true;
     if (&printer_ == &Printer() && !PrepareSharedPrintout()) {
         failed_ = cancelled_ = true;   // no PDF name given: nothing to print, nothing to report
         return false;
@@ -40,10 +42,18 @@ bool PrintTarget::begin() {
         painter_.reset();
         return false;
     }
+    painter_->scale(scale_, scale_);
     painter_->setFont(font_);
     painter_->setPen(Qt::black);
     return true;
 }
+
+void PrintTarget::setScale(double factor) {
+    if (factor > 0 && factor <= 1 && !painter_) scale_ = factor;
+}
+
+double PrintTarget::pageWidth() const { return printer_.width() / scale_; }
+double PrintTarget::pageHeight() const { return printer_.height() / scale_; }
 
 double PrintTarget::lineHeight() const { return QFontMetricsF(font_, &printer_).lineSpacing(); }
 
@@ -54,8 +64,8 @@ double PrintTarget::averageCharWidth() const {
 
 void PrintTarget::newLineIfPastBottom() {
     // The surface goes on on a new page when a line would not fit.
-    if (y_ > 0 && y_ + lineHeight() > printer_.height()) {
-        if (!printer_.newPage()) failed_ = true;
+    if (y_ > 0 && y_ + lineHeight() > pageHeight()) {
+        if (painter_ && !printer_.newPage()) failed_ = true;
         y_ = 0;
     }
 }
@@ -64,10 +74,13 @@ void PrintTarget::write(const QString& text) {
     if (!begin()) return;
     newLineIfPastBottom();
     if (failed_) return;
-    painter_->setFont(font_);
     const QFontMetricsF m(font_, &printer_);
-    painter_->drawText(QPointF(x_, y_ + m.ascent()), text);
+    if (painter_) {
+        painter_->setFont(font_);
+        painter_->drawText(QPointF(x_, y_ + m.ascent()), text);
+    }
     x_ += m.horizontalAdvance(text);
+    widest_ = std::max(widest_, x_);
 }
 
 void PrintTarget::endLine() {
@@ -88,7 +101,7 @@ void PrintTarget::moveToColumn(int n) {
 
 void PrintTarget::PrintListView(const ReportTable& list, int rows) {
     if (!begin()) return;
-    const std::vector<int> starts = columnStarts(list.widths, printer_.width());
+    const std::vector<int> starts = columnStarts(list.widths, int(pageWidth()));
     const int n = int(list.headers.size());
     for (int c = 0; c < n; ++c) {
         write(list.headers.at(c));
@@ -109,7 +122,8 @@ void PrintTarget::PrintListView(const ReportTable& list, int rows) {
 }
 
 void PrintTarget::keepFont() {
-    if (&printer_ == &Printer()) sharedPrinterFont() = font_;
+    // a measuring pass leaves the printer's font to the printout itself
+    if (&printer_ == &Printer() && !measuring_) sharedPrinterFont() = font_;
 }
 
 void PrintTarget::setFontName(const QString& name) {
@@ -145,4 +159,17 @@ bool PrintTarget::endDocument() {
     // A later output begins a document of its own.
     x_ = y_ = 0;
     return done;
+}
+
+bool printFittedToWidth(QPrinter& printer, const std::function<void(PrintTarget&)>& page) {
+    double widest = 0;
+    {
+        PrintTarget measure(printer, PrintTarget::Mode::Measure);
+        page(measure);
+        widest = measure.widest();
+    }
+    PrintTarget out(printer);
+    if (widest > printer.width()) out.setScale(printer.width() / widest);
+    page(out);
+    return out.endDocument();
 }

@@ -4,10 +4,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPrinter>
 
 #include "core/Model.h"
 #include "processing/RosterOutput.h"
 #include "processing/frmRosters.h"
+#include "reports/gui/PrintTarget.h"
 #include "support/FakeScreen.h"
 #include "support/PrintedPages.h"
 #include "support/TempAppDir.h"
@@ -104,6 +107,48 @@ TEST(RosterPage, PrintedFromTheEditorsMenu) {
     item(w, "mnuPrintRosters")->trigger();
     EXPECT_FALSE(pages.printed());
     EXPECT_EQ(league.fake.messages.size(), 1u);
+}
+
+// Teams stand 20 average character widths apart. A page that fits the
+// printable width keeps that spacing; one whose teams would run past the
+// right edge (eight teams in the printer's usual font) is printed smaller
+// as a whole, so the last team is on the paper too.
+TEST(RosterPage, EveryTeamFitsThePageWidth) {
+    if (!PrintedPages::toolsPresent()) GTEST_SKIP() << "poppler-utils are not installed (scripts/setup.sh installs them)";
+    const char* names[8] = {"Anchors", "Badgers", "Cardinals", "Dolphins", "Eagles", "Falcons", "Giants", "Hornets"};
+    QFont plain = PrintTarget(Printer()).font();
+    plain.setBold(false);
+    const double columnPoints = QFontMetricsF(plain, &Printer()).averageCharWidth() * 72 / Printer().resolution();
+    for (const int teams : {3, 8}) {
+        TempAppDir app;
+        FakeScreen fake;
+        startLeague("TST", "Test League", 5, teams);
+        for (int t = 0; t < teams; ++t) {
+            League.Teams[size_t(t)].TeamName = names[t];
+            League.Teams[size_t(t)].Players[0].Name = QStringLiteral("Player%1").arg(t + 1);
+            League.Teams[size_t(t)].Players[0].Status[0] = 1;
+            PlayerCount[size_t(t)] = 1;
+        }
+        frmRosters w;
+        PrintedPages pages(app.file("Send Files/rosters.pdf"));
+        fake.inputAnswers = {QString("1")};
+        item(w, "mnuPrintRosters")->trigger();
+        ASSERT_TRUE(pages.printed());
+        double paper = 0;
+        const auto words = pages.words(&paper);
+        std::map<QString, PrintedPages::Word> at;
+        for (const auto& word : words) at.emplace(word.text, word);
+        for (int t = 0; t < teams; ++t) {
+            ASSERT_TRUE(at.count(names[t])) << teams << " teams: " << names[t];
+            ASSERT_TRUE(at.count(QStringLiteral("Player%11").arg(t + 1))) << teams << " teams: player of " << names[t];
+        }
+        const double margin = at.at("Anchors").left;
+        for (const auto& word : words) EXPECT_LE(word.right, paper - margin + 0.5) << teams << " teams: " << word.text.toStdString();
+        const double spacing = (at.at("Badgers").left - at.at("Anchors").left) / 19;
+        if (teams == 3) EXPECT_NEAR(spacing, columnPoints, 0.05);
+        else EXPECT_LT(spacing, columnPoints * 0.95);
+        EXPECT_NEAR(at.at(names[teams - 1]).left - margin, spacing * 20 * (teams - 1) - spacing, 0.5);
+    }
 }
 
 TEST(RosterWorkbook, WrittenFromTheEditorsMenu) {

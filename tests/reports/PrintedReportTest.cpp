@@ -202,7 +202,7 @@ TEST_F(PrintedReportTest, NoWindowAndWindowsWithoutLists) {
 TEST_F(PrintedReportTest, WithoutAPrinterThePageBecomesAPdfNamedInSendFiles) {
     League.LeagueName = "Sample League";
     activate(playerStatisticsWindow());
-    PrintedPages pages(QString());   // a PDF printer with no file: none installed
+    PrintedPages pages{QString()};   // a PDF printer with no file: none installed
     const QString pdf = app.file("Send Files/asked.pdf");
     fake.inputAnswers = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     fake.fileAnswers = {pdf};

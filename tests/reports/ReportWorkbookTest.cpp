@@ -174,6 +174,7 @@ TEST_F(ReportWorkbookTest, CancelMissingWindowAndNoProgram) {
     EXPECT_EQ(fake.openedDocuments.size(), 1);   // only the one that had lists was handed on
 }
 
+#include <QListWidget>
 #include <QMdiArea>
 #include <QToolBar>
 
@@ -212,4 +213,31 @@ TEST_F(ReportWorkbookTest, SampleWeeklyTeamReportFromTheToolbar) {
     EXPECT_EQ(b.at("H16").value, "IP");
     EXPECT_TRUE(b.has("A17"));
     EXPECT_NEAR(b.width("A"), 14, 0.75);
+}
+
+// The report menu, reached by the toolbar: its list of reports goes into
+// column A below the (empty) heading row, one entry a row in its order.
+TEST_F(ReportWorkbookTest, TheReportMenuWritesItsListOfReports) {
+    frmKVR main;
+    main.resize(1000, 700);
+    main.show();
+    main.mnuReports->trigger();
+    QWidget* menu = main.ActiveReportWindow();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->windowTitle(), "Reports");
+    const QListWidget* entries = menu->findChild<QListWidget*>("ListView1");
+    ASSERT_NE(entries, nullptr);
+    ASSERT_GT(entries->count(), 0);
+    for (QAction* a : main.Toolbar1->actions())
+        if (a->property("Tag").toString() == "excel") a->trigger();
+    ASSERT_EQ(fake.openedDocuments.size(), 1);
+    const Workbook b = readWorkbook(fake.openedDocuments[0]);
+    ASSERT_TRUE(b.ok) << b.error.toStdString();
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(b.at("A1").value, "Sample League   Reports");
+    EXPECT_FALSE(b.has("A5"));
+    for (int i = 0; i < entries->count(); ++i)
+        EXPECT_EQ(b.at(QStringLiteral("A%1").arg(6 + i)).value, entries->item(i)->text()) << i;
+    EXPECT_FALSE(b.has(QStringLiteral("A%1").arg(6 + entries->count())));
+    EXPECT_NEAR(b.width("A"), 18, 0.75);
 }

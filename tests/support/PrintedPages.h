@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <vector>
 
 #include "core/gui/SharedPrinter.h"
 
@@ -52,6 +55,25 @@ struct PrintedPages {
         QStringList out;
         for (const QString& l : lines())
             if (!l.simplified().isEmpty()) out << l.simplified();
+        return out;
+    }
+    // Where each word stands on its page, in points from the paper's left
+    // edge (pdftotext's bounding boxes); pages one after another.
+    struct Word {
+        QString text;
+        double left, right;
+    };
+    std::vector<Word> words(double* paperWidth) const {
+        std::vector<Word> out;
+        const QString html = run("pdftotext", {"-bbox", pdf, "-"});
+        const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+        if (const auto m = page.match(html); m.hasMatch() && paperWidth) *paperWidth = m.captured(1).toDouble();
+        const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" "
+                                                     "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+        }
         return out;
     }
     // The font names the document uses (pdffonts' first column).
