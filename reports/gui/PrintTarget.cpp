@@ -93,10 +93,13 @@ int PrintTarget::column() const { return int(std::floor(x_ / averageCharWidth() 
 
 void PrintTarget::moveToColumn(int n) {
     if (n < 1) n = 1;
-    const double target = (n - 1) * averageCharWidth();
-    if (std::fabs(x_ - target) < kEpsilon) return;
-    if (x_ > target) endLine();
-    x_ = target;
+    // A proportional text seldom ends on a column's edge: the column the
+    // position is in is the current one, so a text that ends part-way into
+    // column n is at n and the next text follows it on the same line.
+    const int current = column();
+    if (current == n) return;
+    if (current > n) endLine();
+    x_ = (n - 1) * averageCharWidth();
 }
 
 void PrintTarget::PrintListView(const ReportTable& list, int rows) {

@@ -2,6 +2,8 @@
 // the words' places (pdftotext -bbox).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPrinter>
@@ -121,6 +123,67 @@ TEST_F(PrintTargetTest, ColumnsAreAverageCharacterWidths) {
     EXPECT_NEAR(b->x - a->x, 10 * avg, 1.0);
     EXPECT_NEAR(z->x - a->x, 4 * avg, 1.0);
     EXPECT_GT(z->y, long_->y);
+}
+
+// A proportional text rarely ends on a column's edge. The column it ends
+// in is the current column: moving to that column leaves the next text
+// right after it on the same line, moving to a later column moves to that
+// column's edge, and only an earlier column starts a new line.
+TEST_F(PrintTargetTest, MovingToTheColumnTheTextEndsInStaysOnTheLine) {
+    const QString text = QStringLiteral("Wilhelmina");
+    struct Case {
+        const char* what;
+        int offset;          // the column moved to, from the one the text ends in
+        bool newLine;
+        bool afterTheText;   // the next text follows the text instead of a column edge
+    } cases[] = {
+        {"the column the text ends in: nothing happens", 0, false, true},
+        {"a later column: its edge on the same line", 2, false, false},
+        {"an earlier column: a new line", -1, true, false},
+    };
+    for (const auto& c : cases) {
+        PdfPrinter p;
+        double avg = 0;
+        int n = 0;
+        {
+            PrintTarget t(p.printer);
+            t.setFontName("DejaVu Sans");
+            t.setFontSize(10);
+            const QFontMetricsF m(t.font(), &p.printer);
+            const double columns = m.horizontalAdvance(text) / m.averageCharWidth();
+            // the text must end part-way into a column for the case to tell
+            ASSERT_GT(columns - std::floor(columns), 0.05) << c.what;
+            ASSERT_LT(columns - std::floor(columns), 0.95) << c.what;
+            avg = p.points(m.averageCharWidth());
+            t.write("Q");
+            t.endLine();
+            t.write(text);
+            n = t.column() + c.offset;
+            EXPECT_EQ(t.column(), int(std::floor(columns)) + 1) << c.what;
+            t.moveToColumn(n);
+            t.write("Z");
+            t.endDocument();
+        }
+        const auto words = p.words();
+        const Word* q = find(words, "Q");
+        ASSERT_TRUE(q) << c.what;
+        if (c.afterTheText) {
+            // printed right after it, the two read as one word on its line
+            const Word* both = find(words, text + "Z");
+            ASSERT_TRUE(both) << c.what;
+            EXPECT_GT(both->y, q->y + 1) << c.what;
+            continue;
+        }
+        const Word* first = find(words, text);
+        const Word* z = find(words, "Z");
+        ASSERT_TRUE(first && z) << c.what;
+        if (c.newLine)
+            EXPECT_GT(z->y, first->y + 1) << c.what;
+        else
+            EXPECT_NEAR(z->y, first->y, 1.0) << c.what;
+        const double want = (n - 1) * avg;
+        EXPECT_NEAR(z->x - q->x, want, 1.0) << c.what;
+    }
 }
 
 TEST_F(PrintTargetTest, LongTextGoesOnOnNewPages) {
