@@ -139,24 +139,35 @@ void PrintActiveReport(QWidget* activeReport) {
     const QString caption = source.caption();
     const auto limit = AskRecordLimit(caption, RecordVerb::Print);
     if (!limit) return;
-    PrintTarget page(Printer());
-    // The title lines in bold, in the printer's font as it stands.
-    page.setBold(true);
-    page.write(QStringLiteral("Tallyforge"));
-    page.endLine();
-    page.write(caption + QStringLiteral(" - ") + League.LeagueName);
-    page.endLine();
-    page.endLine();
-    // The report itself in the face of its first list; the head-to-head
-    // grids stay in the printer's font.
-    if (caption != kHeadToHeadCaption) {
-        if (auto* list = w->findChild<QWidget*>(QStringLiteral("ListView1"))) {
-            page.setFontName(list->font().family());
-            page.setFontSize(list->font().pointSizeF());
+    const auto printPage = [&](PrintTarget& page) {
+        // The title lines in bold, in the printer's font as it stands.
+        page.setBold(true);
+        page.write(QStringLiteral("Tallyforge"));
+        page.endLine();
+        page.write(caption + QStringLiteral(" - ") + League.LeagueName);
+        page.endLine();
+        page.endLine();
+        // The report itself in the face of its first list; the head-to-head
+        // grids stay in the printer's font.
+        if (caption != kHeadToHeadCaption) {
+            if (auto* list = w->findChild<QWidget*>(QStringLiteral("ListView1"))) {
+                page.setFontName(list->font().family());
+                page.setFontSize(list->font().pointSizeF());
+            }
         }
+        page.setBold(false);
+        if (page.ok()) WriteReportText(source, page, *limit, todayLongDate());
+    };
+    // The head-to-head schedule gets a column of its own for every week, so
+    // a long season runs past a narrow page: that page is printed smaller
+    // rather than losing the last weeks. The lists are spread over the
+    // printable width already.
+    if (caption == kHeadToHeadCaption) {
+        printFittedToWidth(Printer(), printPage);
+        return;
     }
-    page.setBold(false);
-    if (page.ok()) WriteReportText(source, page, *limit, todayLongDate());
+    PrintTarget page(Printer());
+    printPage(page);
     page.endDocument();
 }
 

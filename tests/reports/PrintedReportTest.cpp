@@ -2,6 +2,8 @@
 // and read back as laid-out text and as the fonts the page uses.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <QFontMetricsF>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
@@ -55,21 +57,24 @@ QWidget* playerStatisticsWindow() {
     return w;
 }
 
-QWidget* headToHeadWindow() {
+// A stand-in head-to-head window; its schedule grid may be given.
+QWidget* headToHeadWindow(const std::vector<QStringList>& schedule = {{"Team", "1"}, {"Anchors", "Badgers"}}) {
     auto* w = new QWidget;
     w->setWindowTitle(QStringLiteral("Head-to-Head Competition"));
     auto* week = new QComboBox(w);
     week->setObjectName("cboWeek");
     week->addItem("Week 1");
     auto grid = [w](const char* name, const std::vector<QStringList>& rows) {
-        auto* t = new QTableWidget(int(rows.size()), 4, w);
+        int columns = 4;
+        for (const QStringList& row : rows) columns = std::max(columns, int(row.size()));
+        auto* t = new QTableWidget(int(rows.size()), columns, w);
         t->setObjectName(name);
         for (int r = 0; r < int(rows.size()); ++r)
             for (int c = 0; c < rows[r].size(); ++c) t->setItem(r, c, new QTableWidgetItem(rows[r][c]));
     };
     grid("Grid3", {{"Team", "Won", "Lost", "Tied"}, {"Anchors", "1", "0", "0"}});
     grid("Grid2", {{"Home", "Score", "Visitor", "Score"}, {"Anchors", "10", "Badgers", "8"}});
-    grid("Grid1", {{"Team", "1"}, {"Anchors", "Badgers"}});
+    grid("Grid1", schedule);
     return w;
 }
 
@@ -182,6 +187,43 @@ TEST_F(PrintedReportTest, HeadToHeadInThePrintersFont) {
     QStringList fonts = pages.fonts();
     fonts.sort();
     EXPECT_EQ(fonts, (QStringList{"DejaVuSerif", "DejaVuSerif-Bold"}));
+}
+
+// The schedule gives every week a column five characters wide. A season
+// that fits the printable width prints as it always has; a longer one is
+// printed smaller as a whole, so its last weeks are on the paper too.
+TEST_F(PrintedReportTest, HeadToHeadScheduleFitsThePageWidth) {
+    League.LeagueName = "Sample League";
+    QFont plain = PrintTarget(Printer()).font();
+    plain.setBold(false);
+    const double columnPoints = QFontMetricsF(plain, &Printer()).averageCharWidth() * 72 / Printer().resolution();
+    for (const int weeks : {16, 25}) {
+        QStringList head{"Team"}, row{"Anchors"};
+        for (int c = 1; c <= weeks; ++c) {
+            head << QString::number(c);
+            row << QStringLiteral("x%1").arg(c);
+        }
+        QWidget* w = headToHeadWindow({head, row});
+        activate(w);
+        PrintedPages pages(app.file(QStringLiteral("Send Files/h2h%1.pdf").arg(weeks)));
+        main.mnuPrint->trigger();
+        ASSERT_TRUE(pages.printed()) << weeks;
+        double paper = 0;
+        const auto words = pages.words(&paper);
+        std::map<QString, PrintedPages::Word> at;
+        for (const auto& word : words) at.emplace(word.text, word);
+        for (int c = 1; c <= weeks; ++c) ASSERT_TRUE(at.count(QStringLiteral("x%1").arg(c))) << weeks << " weeks: week " << c << pages.lines().join(QChar(10)).toStdString();
+        ASSERT_TRUE(at.count("Tallyforge"));
+        const double margin = at.at("Tallyforge").left;
+        for (const auto& word : words) EXPECT_LE(word.right, paper - margin + 0.5) << weeks << " weeks: " << word.text.toStdString();
+        const double spacing = (at.at("x2").left - at.at("x1").left) / 5;
+        if (weeks == 16) EXPECT_NEAR(spacing, columnPoints, 0.05);
+        else EXPECT_LT(spacing, columnPoints * 0.95);
+        EXPECT_NEAR(at.at("x1").left - margin, spacing * 29, 0.5) << weeks;
+        // every week on the line of its team
+        EXPECT_EQ(pages.words().filter(QStringLiteral("Anchors x1 ")).size(), 1) << weeks;
+        w->parentWidget()->close();
+    }
 }
 
 TEST_F(PrintedReportTest, NoWindowAndWindowsWithoutLists) {
