@@ -5,6 +5,8 @@
 
 #include <QEvent>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
 
@@ -151,4 +153,10 @@ void OpenReportOfEntry(const QString& tag) {
 void ShowReportMenu() {
     QWidget* menu = OpenReportWindow(QStringLiteral("frmReportMenu"), [] { return new frmReportMenu; });
     SizeChildWindow(menu, 0.7);
+    // asked for again while a report covers it: the user wants the menu
+    // itself, so it comes to the front (the reports it opens do not)
+    if (auto* sub = menu ? qobject_cast<QMdiSubWindow*>(menu->parentWidget()) : nullptr) {
+        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        sub->raise();
+    }
 }

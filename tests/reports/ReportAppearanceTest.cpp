@@ -27,6 +27,7 @@
 #include "reports/frmWeeklyPlayerReport.h"
 #include "reports/gui/GridControl.h"
 #include "reports/gui/ReportList.h"
+#include "reports/gui/ReportWindow.h"
 #include "support/Controls.h"
 #include "support/FakeScreen.h"
 #include "support/SampleLeague.h"
@@ -114,12 +115,21 @@ TEST(ReportAppearance, MenuItemsFollowTheActiveChildWindow) {
     Appearance a;
     frmKVR& m = *a.main;
     League.HeadToHead = true;
-    // the graph's caption stands here for the graph window
-    auto openGraph = [] {
-        auto* g = new QWidget;
-        g->setObjectName(QStringLiteral("frmGraph"));
-        g->setWindowTitle(QStringLiteral("Player History Graph"));
-        ShowChildWindow(g);
+    // the real graph, opened as the user does it: its entry in the report
+    // menu, which stays open behind it
+    auto openGraph = [&a, &m] {
+        m.mnuReports->trigger();
+        QWidget* menu = FindOpenReportWindow(QStringLiteral("frmReportMenu"));
+        ASSERT_TRUE(menu);
+        auto* list = menu->findChild<QListWidget*>(QStringLiteral("ListView1"));
+        ASSERT_TRUE(list);
+        const auto entries = list->findItems(QStringLiteral("Player History Graph"), Qt::MatchExactly);
+        ASSERT_EQ(entries.size(), 1);
+        doubleClickItem(list, entries[0]);
+        QApplication::processEvents();
+        QWidget* graph = a.active();
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(graph->objectName(), "frmGraph");
     };
     struct Case {
         const char* label;
