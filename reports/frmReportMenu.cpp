@@ -5,8 +5,6 @@
 
 #include <QEvent>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
 
@@ -153,10 +151,4 @@ void OpenReportOfEntry(const QString& tag) {
 void ShowReportMenu() {
     QWidget* menu = OpenReportWindow(QStringLiteral("frmReportMenu"), [] { return new frmReportMenu; });
     SizeChildWindow(menu, 0.7);
-    // asked for again while a report covers it: the user wants the menu
-    // itself, so it comes to the front (the reports it opens do not)
-    if (auto* sub = menu ? qobject_cast<QMdiSubWindow*>(menu->parentWidget()) : nullptr) {
-        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-        sub->raise();
-    }
 }

@@ -7,10 +7,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QToolBar>
 
 #include "core/Model.h"
-#include "core/frmKVR.h"
 #include "core/gui/WindowHelpers.h"
 #include "reports/frmReportMenu.h"
 #include "reports/gui/ReportWindow.h"
@@ -108,47 +106,5 @@ TEST(ReportMenu, DoubleClickOpensTheWeeklyTeamReportOnce) {
     EXPECT_EQ(reportSub->geometry(), QRect(20, 30, 400, 300));
     EXPECT_EQ(teams->count(), 1);   // not loaded a second time
     EXPECT_EQ(area->activeSubWindow(), menuSub);
-    EXPECT_TRUE(fake.messages.empty());
-}
-
-TEST(ReportMenu, AskedForAgainBehindAReportItComesToTheFront) {
-    TempAppDir app;
-    startLeague("Small", "Small League", 0, 1);   // no weeks: the report reads no player file
-    FakeScreen fake;
-    frmKVR main;
-    main.resize(1000, 800);
-    main.show();
-    QAction* toolbarReports = nullptr;
-    for (QAction* b : main.Toolbar1->actions())
-        if (b->property("Tag").toString() == "reports") toolbarReports = b;
-    ASSERT_TRUE(toolbarReports);
-    QMdiArea* area = main.MDIArea;
-    struct Case {
-        const char* label;
-        QAction* item;
-    } cases[] = {{"&Reports...", main.mnuReports}, {"toolbar reports", toolbarReports}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        area->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        c.item->trigger();
-        QWidget* menu = FindOpenReportWindow("frmReportMenu");
-        ASSERT_TRUE(menu);
-        auto* menuSub = qobject_cast<QMdiSubWindow*>(menu->parentWidget());
-        ASSERT_TRUE(menuSub);
-        auto* list = menu->findChild<QListWidget*>("ListView1");
-        doubleClickItem(list, list->item(3));   // "Weekly Team Results", opened over the menu
-        QWidget* report = FindOpenReportWindow("frmWeeklyTeamReport");
-        ASSERT_TRUE(report);
-        ASSERT_EQ(area->activeSubWindow(), report->parentWidget());
-        ASSERT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), report->parentWidget());
-
-        c.item->trigger();
-        QApplication::processEvents();
-        EXPECT_EQ(area->subWindowList().size(), 2);
-        EXPECT_EQ(area->activeSubWindow(), menuSub);
-        EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), menuSub);
-        EXPECT_EQ(main.ActiveReportWindow(), menu);
-    }
     EXPECT_TRUE(fake.messages.empty());
 }
