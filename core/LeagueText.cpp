@@ -27,13 +27,15 @@ bool LeagueTextReader::next(Token& t) {
     if (pos_ >= size) { status_ = Status::EndOfFile; return false; }
     int i = pos_;
     while (i < size && isBlank(s[i])) ++i;
-    t.raw.clear();
+    t.begin = i;
+    t.size = 0;
     t.quoted = false;
     if (i < size && s[i] == '"') {
         t.quoted = true;
         int j = i + 1;
         while (j < size && s[j] != '"' && !isLineEnd(s[j])) ++j;
-        t.raw = QByteArray(s + i + 1, j - i - 1);
+        t.begin = i + 1;
+        t.size = j - i - 1;
         i = (j < size && s[j] == '"') ? j + 1 : j;
         // whatever stands between the closing quote and the separator is dropped
         while (i < size && s[i] != ',' && !isLineEnd(s[i])) ++i;
@@ -42,7 +44,7 @@ bool LeagueTextReader::next(Token& t) {
         while (j < size && s[j] != ',' && !isLineEnd(s[j])) ++j;
         int end = j;
         while (end > i && isBlank(s[end - 1])) --end;
-        t.raw = QByteArray(s + i, end - i);
+        t.size = end - i;
         i = j;
     }
     // consume the separator: a comma, or one line end (CR LF, LF or CR)
@@ -62,14 +64,35 @@ bool LeagueTextReader::next(Token& t) {
 bool LeagueTextReader::text(QString& out) {
     Token t;
     if (!next(t)) return false;
-    out = fromAnsi(t.raw);
+    out = fromAnsi(data_.constData() + t.begin, t.size);
     return true;
 }
+
+namespace {
+// A whole value of an optional sign and up to 15 digits is that integer
+// exactly, as the general conversion reads it; anything else (blanks, a
+// point, an exponent, more digits) is left to the general conversion.
+bool plainInteger(const char* s, int size, double& out) {
+    int i = 0;
+    const bool negative = size > 0 && s[0] == '-';
+    if (size > 0 && (s[0] == '-' || s[0] == '+')) i = 1;
+    if (i == size || size - i > 15) return false;
+    long long v = 0;
+    for (; i < size; ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    out = v == 0 ? 0.0 : static_cast<double>(negative ? -v : v);   // no negative zero
+    return true;
+}
+}  // namespace
 
 bool LeagueTextReader::number(double& out) {
     Token t;
     if (!next(t)) return false;
-    const QString s = QString::fromLatin1(t.raw);
+    const char* raw = data_.constData() + t.begin;
+    if (plainInteger(raw, t.size, out)) return true;
+    const QString s = QString::fromLatin1(raw, t.size);
     if (s.trimmed().isEmpty()) { out = 0; return true; }
     auto v = numberValue(s);
     if (!v) { status_ = Status::WrongKind; return false; }
@@ -89,7 +112,7 @@ bool LeagueTextReader::int16(int16_t& out) {
 bool LeagueTextReader::truth(bool& out) {
     Token t;
     if (!next(t)) return false;
-    const QByteArray u = t.raw.trimmed().toUpper();
+    const QByteArray u = QByteArray::fromRawData(data_.constData() + t.begin, t.size).trimmed().toUpper();
     if (!t.quoted && u == "#TRUE#") { out = true; return true; }
     if (!t.quoted && u == "#FALSE#") { out = false; return true; }
     status_ = Status::WrongKind;

@@ -34,7 +34,9 @@ public:
     Status status() const { return status_; }
 
 private:
-    struct Token { QByteArray raw; bool quoted = false; };
+    // A value's bytes stay in the file's buffer: most values are read once
+    // and converted at once, so no copy is made for them.
+    struct Token { int begin = 0; int size = 0; bool quoted = false; };
     bool next(Token& t);
 
     QByteArray data_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
+#include <QThreadPool>
 
 #include "core/Model.h"
 #include "core/ProgramSettings.h"
@@ -50,6 +51,11 @@ frmKVR* StartProgram(QtScreen& qtScreen) {
     // them; no desktop-wide menu bar is asked for (asking starts a session
     // bus connection before the first paint).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The program works in one thread. Qt's painting splits wide fills over
+    // the shared thread pool, which for these small windows costs more than
+    // it saves: the first toolbar paint alone started a thread per segment.
+    // One helper thread keeps the split possible and its start cheap.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setWindowIcon(programIcon());
     // Outside a desktop session Qt knows no icon theme; the toolbar's
     // pictures come from the standard one when it is installed.

@@ -2,6 +2,10 @@
 
 #include "core/FixedText.h"
 #include "core/LeagueText.h"
+#include "core/Numbers.h"
+
+#include <cmath>
+#include <cstring>
 #include "support/TempAppDir.h"
 
 TEST(LeagueText, ReadsValuesInOrder) {
@@ -99,4 +103,36 @@ TEST(FixedText, PadsAndCuts) {
     FixedText<5> accented(QString::fromUtf8("José€"));
     EXPECT_EQ(accented.bytes(), QByteArray("Jos\xE9\x80"));
     EXPECT_EQ(accented.str(), QString::fromUtf8("José€"));
+}
+
+TEST(LeagueText, NumbersAgreeWithTheGeneralConversion) {
+    // Plain integers take a shorter way than other numbers; every value must
+    // read as the general conversion of its text reads it, to the bit.
+    const char* const cases[] = {
+        "0", "-0", "+0", "7", "007", "-12", "+12", "32767", "-32768", "65536",
+        "999999999999999", "-999999999999999", "1000000000000000", "12345678901234567890",
+        "1.5", "-2.5", ".5", "5.", "1e3", "1E-2", "2e", "1,5", "12a", "-", "+", "--1", "+-1",
+        " 3", "4 ", "\t5", "\xA0" "6", "7\xA0", "0x10", "1e400", "-1e400", "1e-400"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        for (const bool quoted : {false, true}) {
+            if (!quoted && std::strchr(text, ',')) continue;   // a bare comma separates two values
+            const QByteArray line = quoted ? '"' + QByteArray(text) + '"' : QByteArray(text);
+            LeagueTextReader r(line + "\r\n");
+            double d = -99;
+            const bool read = r.number(d);
+            const auto expected = numberValue(QString::fromLatin1(text));
+            if (QString::fromLatin1(text).trimmed().isEmpty()) {
+                EXPECT_TRUE(read);
+                EXPECT_EQ(d, 0.0);
+            } else if (!expected) {
+                EXPECT_FALSE(read);
+                EXPECT_EQ(r.status(), LeagueTextReader::Status::WrongKind);
+            } else {
+                ASSERT_TRUE(read);
+                EXPECT_EQ(std::signbit(d), std::signbit(*expected));
+                EXPECT_EQ(d, *expected);
+            }
+        }
+    }
 }
