@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -20,11 +21,16 @@
 #include "core/frmKVR.h"
 #include "core/gui/ProgramStart.h"
 #include "core/gui/WindowHelpers.h"
+#include "reports/frmEligibilityReport.h"
 #include "reports/frmHeadToHead.h"
+#include "reports/frmHistoryReport.h"
 #include "reports/frmLeagueStatsReport.h"
 #include "reports/frmPlayerReports.h"
 #include "reports/frmReportMenu.h"
+#include "reports/frmTeamHistoryReport.h"
+#include "reports/frmTeamPlayerComparisons.h"
 #include "reports/frmWeeklyPlayerReport.h"
+#include "reports/frmWeeklyTeamReport.h"
 #include "reports/gui/GridControl.h"
 #include "reports/gui/ReportList.h"
 #include "reports/gui/ReportWindow.h"
@@ -266,6 +272,63 @@ TEST(ReportAppearance, FontsGoToBothListsAndCancelChangesNothing) {
         EXPECT_TRUE(l->font().bold());
         EXPECT_TRUE(l->font().italic());
         EXPECT_EQ(text(l), QColor(0xC0, 0, 0));
+    }
+}
+
+// Every report window with lists: the report colour reaches each of its
+// lists and, where it has them, its file and position lists; the font goes
+// to each of its lists. The controls a window lacks are passed over quietly.
+TEST(ReportAppearance, ColourAndFontsReachEveryListOfEachReportWindow) {
+    Appearance a;
+    struct Case {
+        const char* window;
+        void (*open)();
+        std::vector<const char*> coloured;   // besides ListView1
+        bool secondList;
+    } cases[] = {
+        {"frmHistoryReport", OpenHistoryReport, {"ListView2"}, true},
+        {"frmLeagueStatsReport", OpenLeagueStatsReport, {"ListView2"}, true},
+        {"frmTeamHistoryReport", OpenTeamHistoryReport, {"ListView2"}, true},
+        {"frmWeeklyTeamReport", OpenWeeklyTeamReport, {"ListView2"}, true},
+        {"frmWeeklyPlayerReport", OpenWeeklyPlayerReport, {"ListView2"}, true},
+        {"frmEligibilityReport", OpenEligibilityReport, {}, false},
+        {"frmTeamPlayerComparisons", OpenTeamPlayerComparisons, {}, false},
+        {"frmPlayerReports", OpenPlayerReports, {"File1", "lstPositions"}, false},
+    };
+    const int32_t mint = 0xCCFFE0;   // 0xBBGGRR
+    const QColor want(0xE0, 0xFF, 0xCC);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        a.main->MDIArea->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        c.open();
+        QApplication::processEvents();
+        QWidget* w = a.active();
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->objectName(), c.window);
+        ASSERT_TRUE(control<ReportList>(*w, "ListView1"));
+        EXPECT_EQ(w->findChild<ReportList*>(QStringLiteral("ListView2")) != nullptr, c.secondList);
+        const size_t shown = a.fake.messages.size();   // whatever the window itself said
+        a.fake.colorAnswers = {mint};
+        a.fake.fontAnswers = {font("Courier New", 11, false, true, 0x800000)};
+        a.chooseFromView(a.main->mnuColor);
+        a.chooseFromView(a.main->mnuFonts);
+        std::vector<const char*> coloured = c.coloured;
+        coloured.insert(coloured.begin(), "ListView1");
+        for (const char* name : coloured) {
+            QWidget* x = w->findChild<QWidget*>(QLatin1String(name));
+            ASSERT_TRUE(x) << name;
+            EXPECT_EQ(base(x), want) << name;
+        }
+        for (const char* name : {"ListView1", "ListView2"}) {
+            auto* l = w->findChild<ReportList*>(QLatin1String(name));
+            if (!l) continue;
+            EXPECT_EQ(l->font().family(), "Courier New") << name;
+            EXPECT_EQ(l->font().pointSizeF(), 11) << name;
+            EXPECT_TRUE(l->font().italic()) << name;
+            EXPECT_EQ(text(l), QColor(0, 0, 0x80)) << name;
+        }
+        for (size_t i = shown; i < a.fake.messages.size(); ++i) ADD_FAILURE() << a.fake.messages[i].text.toStdString();
     }
 }
 
