@@ -448,21 +448,32 @@ TEST(HistoryUpdate, KilledAtRandomMomentsNeverLeavesAMixedOrPartialPair) {
     ASSERT_FALSE(fromSecond.roster == fromFirst.roster || fromSecond.history == fromFirst.history);
     putPair(league, before);
 
-    // How long one round of the child's loop takes, so the kills spread over it.
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < 4; ++i) {
-        league.writeWeek(kW, i % 2 ? otherWeekTwoRecords() : weekTwoRecords());
-        ASSERT_TRUE(RunHistoryUpdate(kW));
-    }
-    const qint64 roundMicros = std::max<qint64>(50, timer.nsecsElapsed() / 4000);
+    // Each step of the replacement pauses a little, as on a slow disk, so
+    // that the kills land between the moves too and not only while the
+    // files are computed and written.
+    setHistoryUpdateStopPoint([](JournalStep, int) { ::usleep(300); });
+    // How long one round of the child's loop takes, timed in a child as the
+    // killed ones are (a fresh child runs slower than this process), so the
+    // kills spread over its first two rounds.
+    const ChildResult timed = runInChild([&](const ChildSend&) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 2; ++i) {
+            league.writeWeek(kW, i % 2 ? otherWeekTwoRecords() : weekTwoRecords());
+            if (!RunHistoryUpdate(kW)) return QByteArray("failed");
+        }
+        return QByteArray::number(timer.nsecsElapsed() / 2000);
+    });
+    bool timedOk = false;
+    const qint64 roundMicros = std::max<qint64>(50, timed.output.toLongLong(&timedOk));
+    ASSERT_TRUE(timedOk) << timed.output.constData();
     putPair(league, before);
 
     // The child updates the week over and over from the two week files in
     // turn until it is killed at a random moment; after each kill the files,
     // once the journal is completed, must be one of the three whole pairs.
     std::mt19937 random(20261226);
-    std::uniform_int_distribution<qint64> delay(0, roundMicros * 3 / 2);
+    std::uniform_int_distribution<qint64> delay(0, roundMicros * 2);
     int kills = 0, mixed = 0, completed = 0;
     for (int run = 0; run < 330; ++run) {
         const ChildResult r = runInChild(
@@ -483,6 +494,7 @@ TEST(HistoryUpdate, KilledAtRandomMomentsNeverLeavesAMixedOrPartialPair) {
         const FilePair now = pairOf(league);
         if (!(now == before || now == fromFirst || now == fromSecond)) ++mixed;
     }
+    setHistoryUpdateStopPoint({});
     EXPECT_GE(kills, 300);
     EXPECT_EQ(mixed, 0);
     std::cout << "[ kills    ] " << kills << " kills (one round " << roundMicros << " us), " << completed << " journals completed, " << mixed
