@@ -82,7 +82,8 @@ void removeJournal(const QString& journalPath) {
 
 }  // namespace
 
-bool completeJournal(const QString& journalPath, QString* failedPath, QString* why) {
+bool completeJournal(const QString& journalPath, QString* failedPath, QString* why, bool* movedSome) {
+    if (movedSome) *movedSome = false;
     if (!QFileInfo::exists(journalPath)) return true;
     QString error;
     const auto bytes = readWholeFile(journalPath, &error);
@@ -130,6 +131,7 @@ bool completeJournal(const QString& journalPath, QString* failedPath, QString* w
         const QString folder = folderOf(journalPath, e);
         if (!replaceWithTemporary(folder + QLatin1Char('/') + e.temporary, folder + QLatin1Char('/') + e.target, &error))
             return fail(folder + QLatin1Char('/') + e.target, error);
+        if (movedSome) *movedSome = true;
     }
     removeJournal(journalPath);
     return true;

@@ -777,3 +777,31 @@ TEST(frmPlayerFile, InitializeAndExit) {
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(league.fake.lastStatus(), "Test League");
 }
+
+TEST(HistoryUpdate, InitializeAfterACutOffUpdateThatCannotBeCompletedSaysWhatIsOnDisk) {
+    // An update killed once its journal was saved; then a folder takes the
+    // history file's name. Initialize completes the journal first: that
+    // moves the roster and stops at the history, so its message must not
+    // say that no file was changed. (The update itself finds no history
+    // file there and stops before it touches the journal.)
+    UpdateLeague league;
+    writeMainFiles(league);
+    const FilePair before = pairOf(league);
+    ASSERT_TRUE(RunHistoryUpdate(kW));
+    const FilePair after = pairOf(league);
+    putPair(league, before);
+    ASSERT_TRUE(updateKilledAt(JournalStep::JournalSaved, 0).killedBy(SIGKILL));
+    const QString history = league.historyPath();
+    ASSERT_TRUE(QFile::rename(history, history + " aside"));
+    ASSERT_TRUE(QDir().mkpath(history + "/in the way"));
+    league.fake.messages.clear();
+    league.fake.answers.push_back(Answer::Ok);
+    EXPECT_FALSE(InitializeHistory());
+    ASSERT_EQ(league.fake.messages.size(), 2u);
+    const QString text = league.fake.messages.back().text;
+    EXPECT_TRUE(text.startsWith("Tallyforge cannot write\r\n\r\n" + history + "\r\n\r\n"));
+    EXPECT_FALSE(text.contains("No file was changed")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("The roster file holds that update; the history file does not yet."));
+    EXPECT_EQ(league.roster(), after.roster);
+    EXPECT_TRUE(QFileInfo::exists(journalPath(league)));
+}
