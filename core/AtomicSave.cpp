@@ -61,16 +61,16 @@ bool writeAll(int fd, const char* data, qint64 size, QString* error) {
     return true;
 }
 
+}  // namespace
+
 void syncFolder(const QString& folder) {
-    // Makes the rename itself lasting. The file is in place already, so a
-    // folder that cannot be synced (some file systems refuse) is no failure.
+    // Makes the entries of the folder (a rename, a new file) lasting. Some
+    // file systems refuse to sync a folder; what is in it stands anyway.
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
-
-}  // namespace
 
 bool isTemporaryOf(const QString& fileName, const QString& targetName) {
     const QString stem = temporaryStem(targetName);

@@ -20,6 +20,10 @@ bool saveWholeFile(const QString& path, const QByteArray& data, QString* error =
 std::optional<QString> writeTemporaryBeside(const QString& path, const QByteArray& data, QString* error = nullptr);
 bool replaceWithTemporary(const QString& temporary, const QString& path, QString* error = nullptr);
 
+// Makes the entries of a folder (a file just made or moved there) last
+// through a power failure.
+void syncFolder(const QString& folder);
+
 // True when `fileName` is the name of a temporary written beside the file
 // named `targetName` (both plain names in the same folder).
 bool isTemporaryOf(const QString& fileName, const QString& targetName);

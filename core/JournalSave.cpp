@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,12 +16,28 @@ const QByteArray kHeader("Tallyforge replacement journal");
 
 // One journal line: the target's folder relative to the journal's folder
 // ("." for that folder itself), the target's name and its temporary's name,
-// each percent-encoded so that any file name reads back exactly.
+// each percent-encoded so that any file name reads back exactly, then the
+// new contents' SHA-1. The digest lets a completion move only the very
+// file the journal was written for, and tell a target that holds the new
+// contents already from one whose temporary went missing.
 struct Entry {
     QString folder;
     QString target;
     QString temporary;
+    QByteArray digest;   // hex
 };
+
+QByteArray digestOf(const QByteArray& data) {
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex();
+}
+
+// The digest of the file at `path`, or nothing when it is no readable file.
+std::optional<QByteArray> fileDigest(const QString& path) {
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    const auto bytes = readWholeFile(path);
+    if (!bytes) return std::nullopt;
+    return digestOf(*bytes);
+}
 
 QByteArray encoded(const QString& s) { return s.toUtf8().toPercentEncoding(); }
 QString decoded(const QByteArray& b) { return QString::fromUtf8(QByteArray::fromPercentEncoding(b)); }
@@ -28,7 +45,7 @@ QString decoded(const QByteArray& b) { return QString::fromUtf8(QByteArray::from
 QByteArray journalText(const std::vector<Entry>& entries) {
     QByteArray out = kHeader + "\r\n";
     for (const Entry& e : entries)
-        out += encoded(e.folder) + ' ' + encoded(e.target) + ' ' + encoded(e.temporary) + "\r\n";
+        out += encoded(e.folder) + ' ' + encoded(e.target) + ' ' + encoded(e.temporary) + ' ' + e.digest + "\r\n";
     return out;
 }
 
@@ -44,8 +61,8 @@ std::optional<std::vector<Entry>> parseJournal(const QByteArray& bytes) {
     std::vector<Entry> entries;
     for (int i = 1; i < lines.size(); ++i) {
         const QList<QByteArray> parts = lines[i].split(' ');
-        if (parts.size() != 3) return std::nullopt;
-        Entry e{decoded(parts[0]), decoded(parts[1]), decoded(parts[2])};
+        if (parts.size() != 4 || parts[3].size() != 40) return std::nullopt;
+        Entry e{decoded(parts[0]), decoded(parts[1]), decoded(parts[2]), parts[3]};
         if (e.folder != QLatin1String(".") && !isPlainName(e.folder)) return std::nullopt;
         if (!isPlainName(e.target) || !isTemporaryOf(e.temporary, e.target)) return std::nullopt;
         entries.push_back(e);
@@ -65,7 +82,8 @@ void removeJournal(const QString& journalPath) {
 
 }  // namespace
 
-bool completeJournal(const QString& journalPath, QString* failedPath, QString* why) {
+bool completeJournal(const QString& journalPath, QString* failedPath, QString* why, bool* movedSome) {
+    if (movedSome) *movedSome = false;
     if (!QFileInfo::exists(journalPath)) return true;
     QString error;
     const auto bytes = readWholeFile(journalPath, &error);
@@ -81,18 +99,39 @@ bool completeJournal(const QString& journalPath, QString* failedPath, QString* w
         if (why) *why = QStringLiteral("The journal is damaged.");
         return false;
     }
-    // A temporary that is gone was moved already; the journal is saved only
-    // once every temporary is complete.
+    // Every file is checked before any is moved: a temporary must hold the
+    // contents the journal was written for (a damaged or planted one is
+    // never moved into place), and a temporary that is gone was moved
+    // already, so its target must hold them. Anything else would leave
+    // the files disagreeing, and the journal stays.
+    const auto fail = [&](const QString& path, const QString& text) {
+        if (failedPath) *failedPath = path;
+        if (why) *why = text;
+        return false;
+    };
+    std::vector<bool> toMove;
     for (const Entry& e : *entries) {
         const QString folder = folderOf(journalPath, e);
         const QString temporary = folder + QLatin1Char('/') + e.temporary;
         const QString target = folder + QLatin1Char('/') + e.target;
-        if (!QFileInfo::exists(temporary)) continue;
-        if (!replaceWithTemporary(temporary, target, &error)) {
-            if (failedPath) *failedPath = target;
-            if (why) *why = error;
-            return false;
+        if (QFileInfo(temporary).exists()) {
+            if (fileDigest(temporary) != e.digest)
+                return fail(temporary, QStringLiteral("The new file the journal names is not the one it was written for."));
+            toMove.push_back(true);
+        } else {
+            if (fileDigest(target) != e.digest)
+                return fail(target, QStringLiteral("The new file the journal names is gone, and the file does not hold "
+                                                   "its contents."));
+            toMove.push_back(false);
         }
+    }
+    for (size_t i = 0; i < entries->size(); ++i) {
+        if (!toMove[i]) continue;
+        const Entry& e = (*entries)[i];
+        const QString folder = folderOf(journalPath, e);
+        if (!replaceWithTemporary(folder + QLatin1Char('/') + e.temporary, folder + QLatin1Char('/') + e.target, &error))
+            return fail(folder + QLatin1Char('/') + e.target, error);
+        if (movedSome) *movedSome = true;
     }
     removeJournal(journalPath);
     return true;
@@ -126,7 +165,7 @@ ReplaceResult replaceFilesTogether(const QString& journalPath, const std::vector
         temporaries.push_back(*temporary);
         QString folder = journalFolder.relativeFilePath(target.path());
         if (folder.isEmpty()) folder = QStringLiteral(".");
-        entries.push_back({folder, target.fileName(), QFileInfo(*temporary).fileName()});
+        entries.push_back({folder, target.fileName(), QFileInfo(*temporary).fileName(), digestOf(files[i].data)});
         stopAt(JournalStep::TemporaryWritten, static_cast<int>(i));
     }
     for (const Entry& e : entries) {
@@ -138,6 +177,10 @@ ReplaceResult replaceFilesTogether(const QString& journalPath, const std::vector
             return r;
         }
     }
+    // The temporaries' names must be on the disk before the journal that
+    // names them: a journal whose temporaries a power failure took would
+    // count them as moved already.
+    for (const QString& t : temporaries) syncFolder(QFileInfo(t).path());
     if (!saveWholeFile(journalPath, journalText(entries), &r.why)) {
         r.failedPath = journalPath;
         dropTemporaries();

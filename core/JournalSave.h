@@ -45,5 +45,8 @@ ReplaceResult replaceFilesTogether(const QString& journalPath, const std::vector
 
 // Completes the replacement the journal at `journalPath` names and removes
 // the journal. True when there was none or it is completed; false (with the
-// file that could not be moved and why) when it stays for another attempt.
-bool completeJournal(const QString& journalPath, QString* failedPath = nullptr, QString* why = nullptr);
+// file that could not be moved and why) when it stays for another attempt;
+// `movedSome` then tells whether some of its files were moved into place
+// before the one that could not be.
+bool completeJournal(const QString& journalPath, QString* failedPath = nullptr, QString* why = nullptr,
+                     bool* movedSome = nullptr);

@@ -52,6 +52,13 @@ QString outcomeText(const ReplaceResult& r) {
                           "this update when the league is next loaded.");
 }
 
+// What an earlier update's journal that could not be completed left on the
+// disk: its roster is moved first, and may stand in place already.
+QString cutOffOutcome(bool movedSome) {
+    return movedSome ? QStringLiteral("The roster file holds that update; the history file does not yet.")
+                     : kNothingChanged;
+}
+
 JournalStopPoint g_stopPoint;
 
 QByteArray trimmedBlanks(const QByteArray& b) {
@@ -111,10 +118,11 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
     // An update that was cut off in the middle is completed before the files
     // are read, so that this one starts from a roster and a history that agree.
     QString why, failedPath;
-    if (!completeJournal(updateJournalPath(), &failedPath, &why)) {
+    bool movedSome = false;
+    if (!completeJournal(updateJournalPath(), &failedPath, &why, &movedSome)) {
         unwritable(failedPath, why,
                    QStringLiteral("An earlier update of this league was cut off and cannot be completed.") + kCrLf +
-                       kNothingChanged);
+                       cutOffOutcome(movedSome));
         return false;
     }
 
@@ -251,9 +259,10 @@ bool InitializeHistory() {
     // A cut-off update is completed first: it would otherwise put its
     // history back over the zeros at the next load.
     QString failedPath, reason;
-    if (!completeJournal(updateJournalPath(), &failedPath, &reason)) {
+    bool movedSome = false;
+    if (!completeJournal(updateJournalPath(), &failedPath, &reason, &movedSome)) {
         showMessage(QStringLiteral("Tallyforge cannot write") + kCrLf + kCrLf + failedPath + kCrLf + kCrLf + reason +
-                        kCrLf + kCrLf + kNothingChanged,
+                        kCrLf + kCrLf + cutOffOutcome(movedSome),
                     QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
         return false;
     }

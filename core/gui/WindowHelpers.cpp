@@ -1,5 +1,8 @@
 #include "core/gui/WindowHelpers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -21,10 +24,19 @@ double dpiY() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->logicalDotsPerInchY() : 96.0;
 }
+
+// A size no widget can take (a hand-edited column width of 1e12 twips) is
+// held at the largest one, rather than overflowing the whole number.
+int pixelsOf(double twips, double dpi) {
+    constexpr double kLargest = 16777215;   // the widgets' own size limit
+    const double pixels = twips * dpi / 1440.0;
+    if (std::isnan(pixels)) return 0;
+    return qRound(std::clamp(pixels, -kLargest, kLargest));
+}
 }  // namespace
 
-int twipsToPixelsX(double twips) { return qRound(twips * dpiX() / 1440.0); }
-int twipsToPixelsY(double twips) { return qRound(twips * dpiY() / 1440.0); }
+int twipsToPixelsX(double twips) { return pixelsOf(twips, dpiX()); }
+int twipsToPixelsY(double twips) { return pixelsOf(twips, dpiY()); }
 double pixelsToTwipsX(int pixels) { return pixels * 1440.0 / dpiX(); }
 double pixelsToTwipsY(int pixels) { return pixels * 1440.0 / dpiY(); }
 

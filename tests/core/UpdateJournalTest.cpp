@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -107,5 +108,46 @@ TEST(UpdateJournal, ADamagedOrForeignJournalMovesNothing) {
         EXPECT_FALSE(completeJournal(journal, &failed, &why)) << text.constData();
         EXPECT_EQ(failed, journal);
         EXPECT_EQ(app.read("Leagues/Rosters/J Roster"), QByteArray("old")) << text.constData();
+    }
+}
+
+TEST(UpdateJournal, ATemporaryThatIsNotTheJournalsOwnIsNeverMovedIntoPlace) {
+    // A replacement killed once its journal is saved, before any move; then
+    // the new roster beside its target is damaged or gone. Completing the
+    // journal must move neither file then: a damaged file would go into
+    // place, and a lone new history would stand beside the old roster.
+    struct Case { const char* what; bool remove; } cases[] = {
+        {"the new roster cut short", false},
+        {"the new roster gone", true},
+    };
+    for (const auto& c : cases) {
+        TempAppDir app;
+        app.write("Leagues/Rosters/J Roster", "old roster");
+        app.write("Leagues/History Files/J History", "old history");
+        const QString roster = app.file("Leagues/Rosters/J Roster");
+        const QString history = app.file("Leagues/History Files/J History");
+        const QString journal = app.file("Leagues/J Update Journal");
+        const ChildResult child = runInChild([&](const ChildSend&) {
+            replaceFilesTogether(journal, {{roster, "new roster"}, {history, "new history"}},
+                                 [](JournalStep s, int) {
+                                     if (s == JournalStep::JournalSaved) ::kill(::getpid(), SIGKILL);
+                                 });
+            return QByteArray("not killed");
+        });
+        ASSERT_TRUE(child.killedBy(SIGKILL)) << c.what;
+        const QStringList temporaries =
+            QDir(app.file("Leagues/Rosters")).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(temporaries.size(), 1) << c.what;
+        const QString temporary = QStringLiteral("Leagues/Rosters/") + temporaries[0];
+        if (c.remove) QFile::remove(app.file(temporary));
+        else app.write(temporary, "new ros");
+
+        QString failed, why;
+        EXPECT_FALSE(completeJournal(journal, &failed, &why)) << c.what;
+        EXPECT_EQ(failed, c.remove ? roster : app.file(temporary)) << c.what;
+        EXPECT_FALSE(why.isEmpty()) << c.what;
+        EXPECT_EQ(app.read("Leagues/Rosters/J Roster"), QByteArray("old roster")) << c.what;
+        EXPECT_EQ(app.read("Leagues/History Files/J History"), QByteArray("old history")) << c.what;
+        EXPECT_TRUE(QFileInfo::exists(journal)) << c.what;
     }
 }

@@ -1,9 +1,12 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include "core/frmKVR.h"
@@ -84,4 +87,16 @@ TEST(WindowHelpers, ColourNumbers) {
         EXPECT_EQ(numberFromColor(c.color), c.number) << c.number;
     }
     EXPECT_EQ(colorFromNumber(static_cast<int32_t>(0x8000000FU)), QGuiApplication::palette().color(QPalette::Button));
+}
+
+TEST(WindowHelpers, TwipsBeyondAnyWidgetAreHeldAtTheLargestSize) {
+    // A hand-edited stored width such as 1e12 twips must not overflow.
+    struct Case { double twips; int pixels; } cases[] = {
+        {1e12, 16777215}, {-1e12, -16777215}, {1e300, 16777215}, {std::nan(""), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(twipsToPixelsX(c.twips), c.pixels) << c.twips;
+        EXPECT_EQ(twipsToPixelsY(c.twips), c.pixels) << c.twips;
+    }
+    EXPECT_EQ(twipsToPixelsX(1440), qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX()));
 }

@@ -448,21 +448,32 @@ TEST(HistoryUpdate, KilledAtRandomMomentsNeverLeavesAMixedOrPartialPair) {
     ASSERT_FALSE(fromSecond.roster == fromFirst.roster || fromSecond.history == fromFirst.history);
     putPair(league, before);
 
-    // How long one round of the child's loop takes, so the kills spread over it.
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < 4; ++i) {
-        league.writeWeek(kW, i % 2 ? otherWeekTwoRecords() : weekTwoRecords());
-        ASSERT_TRUE(RunHistoryUpdate(kW));
-    }
-    const qint64 roundMicros = std::max<qint64>(50, timer.nsecsElapsed() / 4000);
+    // Each step of the replacement pauses a little, as on a slow disk, so
+    // that the kills land between the moves too and not only while the
+    // files are computed and written.
+    setHistoryUpdateStopPoint([](JournalStep, int) { ::usleep(300); });
+    // How long one round of the child's loop takes, timed in a child as the
+    // killed ones are (a fresh child runs slower than this process), so the
+    // kills spread over its first two rounds.
+    const ChildResult timed = runInChild([&](const ChildSend&) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 2; ++i) {
+            league.writeWeek(kW, i % 2 ? otherWeekTwoRecords() : weekTwoRecords());
+            if (!RunHistoryUpdate(kW)) return QByteArray("failed");
+        }
+        return QByteArray::number(timer.nsecsElapsed() / 2000);
+    });
+    bool timedOk = false;
+    const qint64 roundMicros = std::max<qint64>(50, timed.output.toLongLong(&timedOk));
+    ASSERT_TRUE(timedOk) << timed.output.constData();
     putPair(league, before);
 
     // The child updates the week over and over from the two week files in
     // turn until it is killed at a random moment; after each kill the files,
     // once the journal is completed, must be one of the three whole pairs.
     std::mt19937 random(20261226);
-    std::uniform_int_distribution<qint64> delay(0, roundMicros * 3 / 2);
+    std::uniform_int_distribution<qint64> delay(0, roundMicros * 2);
     int kills = 0, mixed = 0, completed = 0;
     for (int run = 0; run < 330; ++run) {
         const ChildResult r = runInChild(
@@ -483,6 +494,7 @@ TEST(HistoryUpdate, KilledAtRandomMomentsNeverLeavesAMixedOrPartialPair) {
         const FilePair now = pairOf(league);
         if (!(now == before || now == fromFirst || now == fromSecond)) ++mixed;
     }
+    setHistoryUpdateStopPoint({});
     EXPECT_GE(kills, 300);
     EXPECT_EQ(mixed, 0);
     std::cout << "[ kills    ] " << kills << " kills (one round " << roundMicros << " us), " << completed << " journals completed, " << mixed
@@ -764,4 +776,32 @@ TEST(frmPlayerFile, InitializeAndExit) {
     control<QPushButton>(dlg, "cmdUpdate(1)")->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(league.fake.lastStatus(), "Test League");
+}
+
+TEST(HistoryUpdate, InitializeAfterACutOffUpdateThatCannotBeCompletedSaysWhatIsOnDisk) {
+    // An update killed once its journal was saved; then a folder takes the
+    // history file's name. Initialize completes the journal first: that
+    // moves the roster and stops at the history, so its message must not
+    // say that no file was changed. (The update itself finds no history
+    // file there and stops before it touches the journal.)
+    UpdateLeague league;
+    writeMainFiles(league);
+    const FilePair before = pairOf(league);
+    ASSERT_TRUE(RunHistoryUpdate(kW));
+    const FilePair after = pairOf(league);
+    putPair(league, before);
+    ASSERT_TRUE(updateKilledAt(JournalStep::JournalSaved, 0).killedBy(SIGKILL));
+    const QString history = league.historyPath();
+    ASSERT_TRUE(QFile::rename(history, history + " aside"));
+    ASSERT_TRUE(QDir().mkpath(history + "/in the way"));
+    league.fake.messages.clear();
+    league.fake.answers.push_back(Answer::Ok);
+    EXPECT_FALSE(InitializeHistory());
+    ASSERT_EQ(league.fake.messages.size(), 2u);
+    const QString text = league.fake.messages.back().text;
+    EXPECT_TRUE(text.startsWith("Tallyforge cannot write\r\n\r\n" + history + "\r\n\r\n"));
+    EXPECT_FALSE(text.contains("No file was changed")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("The roster file holds that update; the history file does not yet."));
+    EXPECT_EQ(league.roster(), after.roster);
+    EXPECT_TRUE(QFileInfo::exists(journalPath(league)));
 }
