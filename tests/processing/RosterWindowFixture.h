@@ -2,11 +2,17 @@
 // A small league for the roster editor and the player picker: league TST,
 // three weeks, two teams (the first with three players), two active players
 // and a roster of five, and the player file "TST Week 1".
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include "core/Model.h"
 #include "processing/PlayerFiles.h"
+#include "support/Controls.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
@@ -53,4 +59,36 @@ inline void clickLine(QListWidget* list, int row) {
     QListWidgetItem* it = list->item(row);
     list->scrollToItem(it);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(it).center());
+}
+
+// Tabbing into a picker's list gives it the focus on its first line but picks
+// no line: the label stays empty and OK (the button `okButton`) keeps the
+// pick that stood before, "Earlier" with ID 99. The arrow keys pick lines as
+// clicks do.
+template <class Picker>
+void expectTabbingIntoTheListPicksNoLine(const char* okButton) {
+    const auto tabIntoList = [](Picker& dlg) {
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        auto* list = control<QListWidget>(dlg, "List1");
+        for (int i = 0; i < 6 && !list->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dlg, Qt::Key_Tab);
+        return list;
+    };
+    {
+        Picker dlg;
+        QListWidget* list = tabIntoList(dlg);
+        ASSERT_TRUE(list->hasFocus());
+        ASSERT_GT(list->count(), 1);
+        auto* picked = control<QLabel>(dlg, "lblSelectedPlayer");
+        EXPECT_TRUE(picked->text().isEmpty());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Up);
+        EXPECT_EQ(picked->text(), list->item(0)->text());
+    }
+    Picker dlg;
+    ASSERT_TRUE(tabIntoList(dlg)->hasFocus());
+    control<QPushButton>(dlg, okButton)->click();
+    EXPECT_EQ(SelectedPlayer.Name.str().trimmed(), QStringLiteral("Earlier"));
+    EXPECT_EQ(SelectedPlayer.ID.str().trimmed(), QStringLiteral("99"));
 }

@@ -205,28 +205,5 @@ TEST(frmTeamRoster, AWholeLineFitsTheDesignedList) {
 TEST(frmTeamRoster, TabbingIntoTheListPicksNoLine) {
     RosterWindowLeague league;
     SelectedPlayer = identity("Earlier", "99");
-    const auto tabIntoList = [](frmTeamRoster& dlg) {
-        dlg.show();
-        QApplication::setActiveWindow(&dlg);
-        auto* list = control<QListWidget>(dlg, "List1");
-        for (int i = 0; i < 6 && !list->hasFocus(); ++i)
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dlg, Qt::Key_Tab);
-        return list;
-    };
-    {
-        frmTeamRoster dlg;
-        QListWidget* list = tabIntoList(dlg);
-        ASSERT_TRUE(list->hasFocus());
-        ASSERT_GT(list->count(), 1);
-        auto* picked = control<QLabel>(dlg, "lblSelectedPlayer");
-        EXPECT_TRUE(picked->text().isEmpty());
-        QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Up);
-        EXPECT_EQ(picked->text(), list->item(0)->text());
-    }
-    frmTeamRoster dlg;
-    ASSERT_TRUE(tabIntoList(dlg)->hasFocus());
-    control<QPushButton>(dlg, "Command1(0)")->click();
-    EXPECT_EQ(SelectedPlayer.Name.str().trimmed(), QStringLiteral("Earlier"));
-    EXPECT_EQ(SelectedPlayer.ID.str().trimmed(), QStringLiteral("99"));
+    expectTabbingIntoTheListPicksNoLine<frmTeamRoster>("Command1(0)");
 }
