@@ -34,25 +34,17 @@ frmDataFormat::frmDataFormat(QWidget* parent) : EditorDialog(parent) {
     setWindowTitle(QStringLiteral("Data File Format"));
     setEditorBorder(this, 5550, 4920);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = editorTabs(this,
+                        {QStringLiteral("General "), QStringLiteral("Weekly Off 1"), QStringLiteral("Weekly Def 1"),
+                         QStringLiteral("STD Off 1"), QStringLiteral("STD Def 1"), QStringLiteral("Eligibility"),
+                         QStringLiteral("Weekly Off 2"), QStringLiteral("Weekly Def 2"), QStringLiteral("STD Off 2"),
+                         QStringLiteral("STD Def 2")},
+                        120, 120, 5295, 4215);
     SSTab1->setUsesScrollButtons(true);
-    placeTwips(SSTab1, 120, 120, 5295, 4215);
     QWidget* pages[10];
-    const char* const captions[10] = {"General ",  "Weekly Off 1", "Weekly Def 1", "STD Off 1", "STD Def 1",
-                                      "Eligibility", "Weekly Off 2", "Weekly Def 2", "STD Off 2", "STD Def 2"};
-    for (int i = 0; i < 10; ++i) {
-        pages[i] = new QWidget;
-        SSTab1->addTab(pages[i], QString::fromLatin1(captions[i]));
-    }
+    for (int i = 0; i < 10; ++i) pages[i] = SSTab1->widget(i);
 
-    const char* okCaptions[2] = {"OK", "Cancel"};
-    const double lefts[2] = {2640, 3960};
-    for (int i = 0; i < 2; ++i) {
-        cmdOK[i] = editorButton(this, QStringLiteral("cmdOK(%1)").arg(i), QString::fromLatin1(okCaptions[i]),
-                                lefts[i], 4440, 1215, 375);
-        connect(cmdOK[i], &QPushButton::clicked, this, [this, i] { cmdOK_Click(i); });
-    }
+    editorOkCancel(this, cmdOK, 2640, 3960, 4440, [this](int i) { cmdOK_Click(i); });
     Image1 = editorPicture(this, 240, 4440, 372, 372);
 
     QWidget* general = pages[0];
@@ -195,6 +187,6 @@ void frmDataFormat::cmdSaveFormat_Click() {
 }
 
 void frmDataFormat::flbFileFormats_Click() {
-    if (const auto name = selectedName(flbFileFormats)) txtFileFormat->setText(*name);
+    copySelectedName(flbFileFormats, txtFileFormat);
     cmdLoadFormat_Click();
 }

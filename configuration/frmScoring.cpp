@@ -22,23 +22,15 @@ frmScoring::frmScoring(QWidget* parent) : EditorDialog(parent) {
     setWindowTitle(QStringLiteral("League Scoring"));
     setEditorBorder(this, 5655, 4845);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    placeTwips(SSTab1, 120, 240, 5415, 3975);
-    auto* general = new QWidget;
-    auto* offense = new QWidget;
-    auto* defense = new QWidget;
-    SSTab1->addTab(general, QStringLiteral("General "));
-    SSTab1->addTab(offense, QStringLiteral("Offensive Plays "));
-    SSTab1->addTab(defense, QStringLiteral("Defensive Plays "));
+    SSTab1 = editorTabs(this,
+                        {QStringLiteral("General "), QStringLiteral("Offensive Plays "),
+                         QStringLiteral("Defensive Plays ")},
+                        120, 240, 5415, 3975);
+    QWidget* general = SSTab1->widget(0);
+    QWidget* offense = SSTab1->widget(1);
+    QWidget* defense = SSTab1->widget(2);
 
-    const char* captions[2] = {"OK", "Cancel"};
-    const double lefts[2] = {3000, 4320};
-    for (int i = 0; i < 2; ++i) {
-        cmdOK[i] = editorButton(this, QStringLiteral("cmdOK(%1)").arg(i), QString::fromLatin1(captions[i]), lefts[i],
-                                4320, 1215, 375);
-        connect(cmdOK[i], &QPushButton::clicked, this, [this, i] { cmdOK_Click(i); });
-    }
+    editorOkCancel(this, cmdOK, 3000, 4320, 4320, [this](int i) { cmdOK_Click(i); });
     Image1 = editorPicture(this, 240, 4320, 375, 375);
 
     const double s = kStrip;
@@ -144,6 +136,6 @@ void frmScoring::cmdLoadScoring_Click() {
 void frmScoring::cmdSaveScoring_Click() { saveScoringForm(readForm()); }
 
 void frmScoring::flbScoringFiles_DblClick() {
-    if (const auto name = selectedName(flbScoringFiles)) txtScoringFile->setText(*name);
+    copySelectedName(flbScoringFiles, txtScoringFile);
     cmdLoadScoring_Click();
 }

@@ -34,25 +34,16 @@ frmSetup::frmSetup(QWidget* parent) : EditorDialog(parent) {
     setWindowTitle(QStringLiteral("League Setup"));
     setEditorBorder(this, 6525, 4785);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = editorTabs(this,
+                        {QStringLiteral("General "), QStringLiteral("Teams "), QStringLiteral("Offense "),
+                         QStringLiteral("Defense "), QStringLiteral("Scoring "), QStringLiteral("Data Files"),
+                         QStringLiteral("Team Codes")},
+                        120, 240, 6255, 3975);
     SSTab1->setUsesScrollButtons(true);
-    placeTwips(SSTab1, 120, 240, 6255, 3975);
     QWidget* pages[7];
-    const char* const captions[7] = {"General ", "Teams ",     "Offense ",  "Defense ",
-                                     "Scoring ", "Data Files", "Team Codes"};
-    for (int i = 0; i < 7; ++i) {
-        pages[i] = new QWidget;
-        SSTab1->addTab(pages[i], QString::fromLatin1(captions[i]));
-    }
+    for (int i = 0; i < 7; ++i) pages[i] = SSTab1->widget(i);
 
-    const char* okCaptions[2] = {"OK", "Cancel"};
-    const double lefts[2] = {3840, 5160};
-    for (int i = 0; i < 2; ++i) {
-        cmdOK[i] = editorButton(this, QStringLiteral("cmdOK(%1)").arg(i), QString::fromLatin1(okCaptions[i]),
-                                lefts[i], 4320, 1215, 375);
-        connect(cmdOK[i], &QPushButton::clicked, this, [this, i] { cmdOK_Click(i); });
-    }
+    editorOkCancel(this, cmdOK, 3840, 5160, 4320, [this](int i) { cmdOK_Click(i); });
     Image1 = editorPicture(this, 240, 4320, 375, 375);
 
     const double s = kStrip;
@@ -246,7 +237,7 @@ void frmSetup::cmdViewFormats_Click() {
 }
 
 void frmSetup::flbSetupFiles_Click() {
-    if (const auto name = selectedName(flbSetupFiles)) txtLeagueID->setText(*name);
+    copySelectedName(flbSetupFiles, txtLeagueID);
 }
 
 void frmSetup::flbSetupFiles_DblClick() {
@@ -255,11 +246,11 @@ void frmSetup::flbSetupFiles_DblClick() {
 }
 
 void frmSetup::flbScoringFiles_DblClick() {
-    if (const auto name = selectedName(flbScoringFiles)) txtScoringFile->setText(*name);
+    copySelectedName(flbScoringFiles, txtScoringFile);
 }
 
 void frmSetup::flbFileFormats_Click() {
-    if (const auto name = selectedName(flbFileFormats)) txtFileFormat->setText(*name);
+    copySelectedName(flbFileFormats, txtFileFormat);
 }
 
 void frmSetup::List1_DblClick() {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "configuration/gui/TypedGrid.h"
 #include "core/Paths.h"
@@ -72,6 +73,30 @@ std::optional<QString> selectedName(QListWidget* list) {
     QListWidgetItem* item = list->currentItem();
     if (!item || !item->isSelected()) return std::nullopt;
     return item->text();
+}
+
+QTabWidget* editorTabs(QWidget* parent, const QStringList& captions, double left, double top, double width,
+                       double height) {
+    auto* tabs = new QTabWidget(parent);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    placeTwips(tabs, left, top, width, height);
+    for (const QString& caption : captions) tabs->addTab(new QWidget, caption);
+    return tabs;
+}
+
+void editorOkCancel(QWidget* parent, QPushButton* (&buttons)[2], double okLeft, double cancelLeft, double top,
+                    const std::function<void(int)>& click) {
+    const char* captions[2] = {"OK", "Cancel"};
+    const double lefts[2] = {okLeft, cancelLeft};
+    for (int i = 0; i < 2; ++i) {
+        buttons[i] = editorButton(parent, QStringLiteral("cmdOK(%1)").arg(i), QString::fromLatin1(captions[i]),
+                                  lefts[i], top, 1215, 375);
+        QObject::connect(buttons[i], &QPushButton::clicked, parent, [click, i] { click(i); });
+    }
+}
+
+void copySelectedName(QListWidget* list, QLineEdit* box) {
+    if (const auto name = selectedName(list)) box->setText(*name);
 }
 
 QLabel* editorPicture(QWidget* parent, double left, double top, double width, double height) {

@@ -2,6 +2,7 @@
 // Pieces the three configuration editors build alike: the tool-window
 // border, captions, boxes, buttons and file lists at their twips places, the
 // program picture, and the keys that must not close an editor.
+#include <functional>
 #include <optional>
 
 #include <QDialog>
@@ -33,6 +34,19 @@ QListWidget* editorFileList(QWidget* parent, const char* name, double left, doub
 void fillFileList(QListWidget* list, const QString& subFolder);
 // The list's selected name, nothing when no entry is selected.
 std::optional<QString> selectedName(QListWidget* list);
+
+// The editor's tab control "SSTab1" with one empty page a caption, in order.
+QTabWidget* editorTabs(QWidget* parent, const QStringList& captions, double left, double top, double width,
+                       double height);
+
+// The pair "cmdOK(0)" OK and "cmdOK(1)" Cancel on one row, each click
+// handed to `click` with its index.
+void editorOkCancel(QWidget* parent, QPushButton* (&buttons)[2], double okLeft, double cancelLeft, double top,
+                    const std::function<void(int)>& click);
+
+// Puts the list's selected name into the box; a list without a selected
+// entry leaves the box as it is.
+void copySelectedName(QListWidget* list, QLineEdit* box);
 
 // The picture "kvr.ico" of the working directory, stretched into its place;
 // empty when the file cannot be loaded.
