@@ -30,9 +30,7 @@ bool isDefenseLayout(int layout) { return layout % 2 == 1; }
 }  // namespace
 
 frmDataFormat::frmDataFormat(QWidget* parent) : EditorDialog(parent) {
-    setObjectName(QStringLiteral("frmDataFormat"));
-    setWindowTitle(QStringLiteral("Data File Format"));
-    setEditorBorder(this, 5550, 4920);
+    setEditorWindow(this, QStringLiteral("frmDataFormat"), QStringLiteral("Data File Format"), 5550, 4920);
 
     SSTab1 = editorTabs(this,
                         {QStringLiteral("General "), QStringLiteral("Weekly Off 1"), QStringLiteral("Weekly Def 1"),
@@ -114,11 +112,10 @@ frmDataFormat::frmDataFormat(QWidget* parent) : EditorDialog(parent) {
 
 void frmDataFormat::Form_Load() {
     fillFileList(flbFileFormats, QStringLiteral("\\Data Format"));
-    const double widths[4] = {2150, 750, 750, 750};
     for (int l = 0; l < kLayouts; ++l) {
         TypedGrid* g = layoutGrids[l];
         g->setFixedCols(1);
-        for (int c = 0; c < 4; ++c) g->setColWidthTwips(c, widths[c]);
+        setColWidths(g, {2150, 750, 750, 750});
         g->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         const char* const fields[5] = {"Player Name", "Player ID", "Position", "Pro Team",
                                        isDefenseLayout(l) ? "Defensive Units" : "Offensive Units"};
@@ -126,8 +123,7 @@ void frmDataFormat::Form_Load() {
         for (int p = 1; p <= kUsedPlays; ++p) g->setCellText(p + 5, 0, QStringLiteral("Play %1").arg(p));
     }
     grdEligibility->setFixedCols(1);
-    const double eligibilityWidths[5] = {1250, 750, 750, 750, 750};
-    for (int c = 0; c < 5; ++c) grdEligibility->setColWidthTwips(c, eligibilityWidths[c]);
+    setColWidths(grdEligibility, {1250, 750, 750, 750, 750});
     grdEligibility->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const char* const fields[3] = {"Player Name", "Player ID", "Pro Team"};
     for (int r = 0; r < 3; ++r) grdEligibility->setCellText(r + 1, 0, QString::fromLatin1(fields[r]));

@@ -11,16 +11,8 @@
 #include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
 
-namespace {
-// The tab control's own strip stands above its pages; places inside the
-// tab control are counted from its top edge.
-constexpr double kStrip = 360;
-}  // namespace
-
 frmScoring::frmScoring(QWidget* parent) : EditorDialog(parent) {
-    setObjectName(QStringLiteral("frmScoring"));
-    setWindowTitle(QStringLiteral("League Scoring"));
-    setEditorBorder(this, 5655, 4845);
+    setEditorWindow(this, QStringLiteral("frmScoring"), QStringLiteral("League Scoring"), 5655, 4845);
 
     SSTab1 = editorTabs(this,
                         {QStringLiteral("General "), QStringLiteral("Offensive Plays "),
@@ -33,7 +25,7 @@ frmScoring::frmScoring(QWidget* parent) : EditorDialog(parent) {
     editorOkCancel(this, cmdOK, 3000, 4320, 4320, [this](int i) { cmdOK_Click(i); });
     Image1 = editorPicture(this, 240, 4320, 375, 375);
 
-    const double s = kStrip;
+    const double s = kTabStrip;
     editorLabel(general, "Label3", QStringLiteral("Scoring File:"), 240, 540 - s, 1095, 255);
     txtScoringFile = editorBox(general, "txtScoringFile", 240, 780 - s, 1695, 285);
     editorLabel(general, "Label2", QStringLiteral("Available Scoring Files:"), 240, 1200 - s, 1935, 255);
@@ -69,9 +61,7 @@ frmScoring::frmScoring(QWidget* parent) : EditorDialog(parent) {
 
 void frmScoring::Form_Load() {
     fillFileList(flbScoringFiles, QStringLiteral("\\Scoring"));
-    const double widths[3] = {2900, 750, 750};
-    for (TypedGrid* g : {grdOffPlays, grdDefPlays})
-        for (int c = 0; c < 3; ++c) g->setColWidthTwips(c, widths[c]);
+    for (TypedGrid* g : {grdOffPlays, grdDefPlays}) setColWidths(g, {2900, 750, 750});
     showForm(scoringFormFromRules(ScoringRules));
     SSTab1->setCurrentIndex(2);
 }

@@ -17,10 +17,6 @@
 #include "core/gui/WindowHelpers.h"
 
 namespace {
-// The tab control's own strip stands above its pages; places inside the
-// tab control are counted from its top edge.
-constexpr double kStrip = 360;
-
 // A box whose background shows that it is filled from the list below it.
 void greyBackground(QLineEdit* box) {
     QPalette p = box->palette();
@@ -30,9 +26,7 @@ void greyBackground(QLineEdit* box) {
 }  // namespace
 
 frmSetup::frmSetup(QWidget* parent) : EditorDialog(parent) {
-    setObjectName(QStringLiteral("frmSetup"));
-    setWindowTitle(QStringLiteral("League Setup"));
-    setEditorBorder(this, 6525, 4785);
+    setEditorWindow(this, QStringLiteral("frmSetup"), QStringLiteral("League Setup"), 6525, 4785);
 
     SSTab1 = editorTabs(this,
                         {QStringLiteral("General "), QStringLiteral("Teams "), QStringLiteral("Offense "),
@@ -46,7 +40,7 @@ frmSetup::frmSetup(QWidget* parent) : EditorDialog(parent) {
     editorOkCancel(this, cmdOK, 3840, 5160, 4320, [this](int i) { cmdOK_Click(i); });
     Image1 = editorPicture(this, 240, 4320, 375, 375);
 
-    const double s = kStrip;
+    const double s = kTabStrip;
     QWidget* general = pages[0];
     editorLabel(general, "Label1", QStringLiteral("League Name:"), 360, 420 - s, 1095, 255);
     txtLeagueName = editorBox(general, "txtLeagueName", 360, 660 - s, 5295, 285);
@@ -129,14 +123,11 @@ void frmSetup::Form_Load() {
 
     grdTeams->setFixedCols(1);
     const double teamsWidth = 5535;
-    const double teamWidths[3] = {500, 2400, teamsWidth - 3225};
-    for (int c = 0; c < 3; ++c) grdTeams->setColWidthTwips(c, teamWidths[c]);
+    setColWidths(grdTeams, {500, 2400, teamsWidth - 3225});
     for (int r = 1; r <= kMaxTeams; ++r) grdTeams->setCellText(r, 0, QString::number(r));
-    const double positionWidths[3] = {5535 - 1825, 750, 750};
-    for (TypedGrid* g : {grdOffense, grdDefense})
-        for (int c = 0; c < 3; ++c) g->setColWidthTwips(c, positionWidths[c]);
+    for (TypedGrid* g : {grdOffense, grdDefense}) setColWidths(g, {5535 - 1825, 750, 750});
     const double codeWidth = qRound((2295 - 100) / 2.0);
-    for (int c = 0; c < 2; ++c) grdTeamNames->setColWidthTwips(c, codeWidth);
+    setColWidths(grdTeamNames, {codeWidth, codeWidth});
 
     showForm(setupFormFromModel());
     chkDefaultSetup->setChecked(false);

@@ -14,7 +14,9 @@
 #include "core/Paths.h"
 #include "core/gui/WindowHelpers.h"
 
-void setEditorBorder(QDialog* dialog, double width, double height) {
+void setEditorWindow(QDialog* dialog, const QString& name, const QString& title, double width, double height) {
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(title);
     dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
     dialog->setFixedSize(twipsToPixelsX(width), twipsToPixelsY(height));
@@ -118,6 +120,11 @@ TypedGrid* editorGrid(QWidget* parent, const char* name, int rows, int cols, con
     for (int c = 0; c < cols && c < headings.size(); ++c) g->setCellText(0, c, headings[c]);
     placeTwips(g, left, top, width, height);
     return g;
+}
+
+void setColWidths(TypedGrid* grid, std::initializer_list<double> widths) {
+    int c = 0;
+    for (const double w : widths) grid->setColWidthTwips(c++, w);
 }
 
 EditorDialog::EditorDialog(QWidget* parent) : QDialog(parent) {

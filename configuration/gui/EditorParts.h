@@ -3,6 +3,7 @@
 // border, captions, boxes, buttons and file lists at their twips places, the
 // program picture, and the keys that must not close an editor.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include <QDialog>
@@ -17,9 +18,14 @@ class QTabWidget;
 class QWidget;
 class TypedGrid;
 
-// A fixed tool-window border without minimise and maximise buttons and
-// without a task-bar entry, width by height twips.
-void setEditorBorder(QDialog* dialog, double width, double height);
+// The editor's name and title, and a fixed tool-window border without
+// minimise and maximise buttons and without a task-bar entry, width by
+// height twips.
+void setEditorWindow(QDialog* dialog, const QString& name, const QString& title, double width, double height);
+
+// Where the tab control's own strip of one row of tabs stands above its
+// pages: places inside the tab control are counted from its top edge.
+constexpr double kTabStrip = 360;
 
 // A caption, widened when this system's font needs more room than its place.
 QLabel* editorLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
@@ -55,6 +61,9 @@ QLabel* editorPicture(QWidget* parent, double left, double top, double width, do
 // A typed grid named `name` with its rows, columns and heading row.
 TypedGrid* editorGrid(QWidget* parent, const char* name, int rows, int cols, const QStringList& headings,
                       double left, double top, double width, double height);
+
+// The grid's columns from the left, one width in twips each.
+void setColWidths(TypedGrid* grid, std::initializer_list<double> widths);
 
 // The editors' dialog base: Enter and Esc press no button (in a grid they
 // are typing), and the close box is Cancel. Its places were set for an 8
