@@ -76,8 +76,7 @@ frmDataFormat::frmDataFormat(QWidget* parent) : EditorDialog(parent) {
         optPositionMethod[i] = new QRadioButton(QString::fromLatin1(methods[i]), Frame1);
         optPositionMethod[i]->setObjectName(QStringLiteral("optPositionMethod(%1)").arg(i));
         placeTwips(optPositionMethod[i], 240, 360 + 360 * i, 1932, 252);
-        if (optPositionMethod[i]->sizeHint().width() > optPositionMethod[i]->width())
-            optPositionMethod[i]->resize(optPositionMethod[i]->sizeHint().width(), optPositionMethod[i]->height());
+        widenToFit(optPositionMethod[i]);
         positionMethod->addButton(optPositionMethod[i], i);
     }
     Frame2 = new QGroupBox(QStringLiteral("Fixed Position"), general);

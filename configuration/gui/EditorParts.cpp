@@ -22,12 +22,17 @@ void setEditorWindow(QDialog* dialog, const QString& name, const QString& title,
     dialog->setFixedSize(twipsToPixelsX(width), twipsToPixelsY(height));
 }
 
+void widenToFit(QWidget* control) {
+    if (control->sizeHint().width() > control->width())
+        control->resize(control->sizeHint().width(), control->height());
+}
+
 QLabel* editorLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
                     double height) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     placeTwips(l, left, top, width, height);
-    if (l->sizeHint().width() > l->width()) l->resize(l->sizeHint().width(), l->height());
+    widenToFit(l);
     return l;
 }
 
@@ -53,7 +58,7 @@ QCheckBox* editorCheck(QWidget* parent, const char* name, const QString& text, d
     auto* c = new QCheckBox(text, parent);
     c->setObjectName(QString::fromLatin1(name));
     placeTwips(c, left, top, width, height);
-    if (c->sizeHint().width() > c->width()) c->resize(c->sizeHint().width(), c->height());
+    widenToFit(c);
     return c;
 }
 

@@ -27,6 +27,10 @@ void setEditorWindow(QDialog* dialog, const QString& name, const QString& title,
 // pages: places inside the tab control are counted from its top edge.
 constexpr double kTabStrip = 360;
 
+// Widens the control to its text when this system's font needs more room
+// than its place.
+void widenToFit(QWidget* control);
+
 // A caption, widened when this system's font needs more room than its place.
 QLabel* editorLabel(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
                     double height);
