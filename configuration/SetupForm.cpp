@@ -12,6 +12,25 @@ namespace {
 const QString kFolder = QStringLiteral("\\Leagues\\Setup");
 const QString kWhat = QStringLiteral("League Setup File");
 
+// Which box of the form stands for which text of a setup file, one list
+// for loading and saving; `trimmed` names are saved without surrounding blanks.
+struct TextField {
+    QString SetupForm::*form;
+    QString SetupTexts::*file;
+    bool trimmed;
+};
+const TextField kTextFields[] = {
+    {&SetupForm::leagueName, &SetupTexts::leagueName, true},
+    {&SetupForm::leagueId, &SetupTexts::leagueId, true},
+    {&SetupForm::numPlayers, &SetupTexts::rosterSize, false},
+    {&SetupForm::numActivePlayers, &SetupTexts::activePlayers, false},
+    {&SetupForm::numWeeks, &SetupTexts::weeks, false},
+    {&SetupForm::numIR, &SetupTexts::maxInjuredReserve, false},
+    {&SetupForm::scoringFile, &SetupTexts::scoringFile, true},
+    {&SetupForm::dataDirectory, &SetupTexts::dataDirectory, true},
+    {&SetupForm::fileFormat, &SetupTexts::dataFormatFile, true},
+};
+
 QString nonZero(int v) { return v == 0 ? QString() : QString::number(v); }
 
 // The numbers the form stands for, each checked to fit the model's 16-bit
@@ -140,19 +159,11 @@ bool loadSetupForm(const std::optional<QString>& selected, SetupForm& form) {
         editorDamagedFile(kWhat, path, why);
         return false;
     }
-    form.leagueName = s->leagueName;
-    form.leagueId = s->leagueId;
-    form.numPlayers = s->rosterSize;
-    form.numActivePlayers = s->activePlayers;
-    form.numWeeks = s->weeks;
-    form.numIR = s->maxInjuredReserve;
+    for (const TextField& t : kTextFields) form.*t.form = (*s).*t.file;
     for (size_t r = 0; r < form.teams.size(); ++r)
         form.teams[r] = r < s->teams.size() ? s->teams[r] : std::pair<QString, QString>{};
     form.offense = s->offense;
     form.defense = s->defense;
-    form.scoringFile = s->scoringFile;
-    form.dataDirectory = s->dataDirectory;
-    form.fileFormat = s->dataFormatFile;
     form.headToHead = s->headToHead;
     form.teamCodeConversion = s->teamCodeConversion;
     form.teamCodes = s->teamCodes;
@@ -179,19 +190,11 @@ bool saveSetupForm(const SetupForm& form, bool makeDefault) {
     }
 
     SetupTexts s;
-    s.leagueName = form.leagueName.trimmed();
-    s.leagueId = form.leagueId.trimmed();
-    s.rosterSize = form.numPlayers;
-    s.activePlayers = form.numActivePlayers;
-    s.weeks = form.numWeeks;
-    s.maxInjuredReserve = form.numIR;
+    for (const TextField& t : kTextFields) s.*t.file = t.trimmed ? (form.*t.form).trimmed() : form.*t.form;
     const int n = enteredTeams(form);
     s.teams.assign(form.teams.begin(), form.teams.begin() + n);
     s.offense = form.offense;
     s.defense = form.defense;
-    s.scoringFile = form.scoringFile.trimmed();
-    s.dataDirectory = form.dataDirectory.trimmed();
-    s.dataFormatFile = form.fileFormat.trimmed();
     s.headToHead = form.headToHead;
     s.teamCodeConversion = form.teamCodeConversion;
     s.teamCodes = form.teamCodes;
