@@ -13,6 +13,15 @@
 
 #include "configuration/gui/TypedGrid.h"
 #include "support/Controls.h"
+#include "support/SampleLeague.h"
+#include "support/TempAppDir.h"
+
+// A program directory holding the Sample league, loaded into the model, as
+// most editor tests begin. Declared after the FakeScreen, so that loading
+// talks to it.
+struct SampleLeagueApp : TempAppDir {
+    SampleLeagueApp() { loadSampleLeague(*this); }
+};
 
 // Clicks the cell and types the text into it, key by key.
 inline void typeInto(TypedGrid* grid, int row, int col, const QString& text) {

@@ -10,9 +10,8 @@
 #include "support/SampleLeague.h"
 
 TEST(frmScoring, OpensOnTheRulesWithTheDefensivePlaysInFront) {
-    TempAppDir app;
     FakeScreen fake;
-    loadSampleLeague(app);
+    SampleLeagueApp app;
     frmScoring w;
     EXPECT_EQ(w.windowTitle(), "League Scoring");
     auto* tabs = control<QTabWidget>(w, "SSTab1");
@@ -35,9 +34,8 @@ TEST(frmScoring, OpensOnTheRulesWithTheDefensivePlaysInFront) {
 }
 
 TEST(frmScoring, TypedValueIsStoredByOk) {
-    TempAppDir app;
     FakeScreen fake;
-    loadSampleLeague(app);
+    SampleLeagueApp app;
     frmScoring w;
     w.show();
     auto* tabs = control<QTabWidget>(w, "SSTab1");
@@ -52,9 +50,8 @@ TEST(frmScoring, TypedValueIsStoredByOk) {
 }
 
 TEST(frmScoring, DoubleClickLoadsAndCancelLeavesTheRules) {
-    TempAppDir app;
     FakeScreen fake;
-    loadSampleLeague(app);
+    SampleLeagueApp app;
     const ScoringRecord before = ScoringRules;
     // another scoring file with other values
     QByteArray other = app.read("Scoring/Sample Scoring");
@@ -77,9 +74,8 @@ TEST(frmScoring, DoubleClickLoadsAndCancelLeavesTheRules) {
 }
 
 TEST(frmScoring, LoadAndSaveGiveTheSameFile) {
-    TempAppDir app;
     FakeScreen fake;
-    loadSampleLeague(app);
+    SampleLeagueApp app;
     const QByteArray before = app.read("Scoring/Sample Scoring");
     ScoringRules = ScoringRecord{};
     frmScoring w;

@@ -13,9 +13,8 @@
 #include "support/SampleLeague.h"
 
 TEST(frmSetup, OpensOnTheModel) {
-    TempAppDir app;
     FakeScreen fake;
-    loadSampleLeague(app);
+    SampleLeagueApp app;
     QDir(app.path()).mkpath("Data Files/Other");
     frmSetup w;
     EXPECT_EQ(w.windowTitle(), "League Setup");
@@ -50,9 +49,8 @@ TEST(frmSetup, OpensOnTheModel) {
 }
 
 TEST(frmSetup, FileListsReactAsTheirClicksSay) {
-    TempAppDir app;
     FakeScreen fake;
-    loadSampleLeague(app);
+    SampleLeagueApp app;
     QDir(app.path()).mkpath("Data Files/Other");
     app.write("Scoring/Second", "x");
     app.write("Data Format/Second", "x");
@@ -99,9 +97,8 @@ TEST(frmSetup, TeamCodeGridFollowsTheCheckBox) {
 }
 
 TEST(frmSetup, TypedTeamsAreTakenByOk) {
-    TempAppDir app;
     FakeScreen fake;
-    loadSampleLeague(app);
+    SampleLeagueApp app;
     frmSetup w;
     w.show();
     control<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
@@ -121,9 +118,8 @@ TEST(frmSetup, TypedTeamsAreTakenByOk) {
 }
 
 TEST(frmSetup, OkWithTooManyWeeksKeepsTheDialogOpen) {
-    TempAppDir app;
     FakeScreen fake;
-    loadSampleLeague(app);
+    SampleLeagueApp app;
     frmSetup w;
     w.show();
     typeBox(control<QLineEdit>(w, "txtNumWeeks"), "26");
@@ -137,9 +133,8 @@ TEST(frmSetup, OkWithTooManyWeeksKeepsTheDialogOpen) {
 }
 
 TEST(frmSetup, LoadSaveUnchangedAndCancelLeaveTheModel) {
-    TempAppDir app;
     FakeScreen fake;
-    loadSampleLeague(app);
+    SampleLeagueApp app;
     const QByteArray before = app.read("Leagues/Setup/Sample");
     League.LeagueName = "In Memory";
     frmSetup w;
@@ -158,9 +153,8 @@ TEST(frmSetup, LoadSaveUnchangedAndCancelLeaveTheModel) {
 }
 
 TEST(frmSetup, SaveAsDefaultSetup) {
-    TempAppDir app;
     FakeScreen fake;
-    loadSampleLeague(app);
+    SampleLeagueApp app;
     frmSetup w;
     w.show();
     typeBox(control<QLineEdit>(w, "txtLeagueID"), " Copy ");
@@ -171,9 +165,8 @@ TEST(frmSetup, SaveAsDefaultSetup) {
 }
 
 TEST(frmSetup, ViewButtonsOpenTheEditorsOnTop) {
-    TempAppDir app;
     FakeScreen fake;
-    loadSampleLeague(app);
+    SampleLeagueApp app;
     frmSetup w;
     w.show();
     w.move(100, 80);
@@ -204,9 +197,8 @@ TEST(frmSetup, ViewButtonsOpenTheEditorsOnTop) {
 }
 
 TEST(frmSetup, WhatTheScoringEditorStoresStaysAfterCancel) {
-    TempAppDir app;
     FakeScreen fake;
-    loadSampleLeague(app);
+    SampleLeagueApp app;
     frmSetup w;
     w.show();
     whenModal([](QWidget* top) {
