@@ -42,10 +42,7 @@ frmPlayerList::frmPlayerList(QWidget* parent) : QDialog(parent) {
     placeTwips(cmdCancel, 4065, 5490, 1215, 375);
 
     connect(File1, &QListWidget::currentRowChanged, this, [this] { File1_Click(); });
-    // A click makes the line current before it chooses it, a key chooses
-    // it before it makes it current: the line counts once it is both.
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(); });
+    showChosenLine(List1, lblSelectedPlayer);
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Command1_Click(); });
     connect(Command1, &QPushButton::clicked, this, &frmPlayerList::Command1_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPlayerList::cmdCancel_Click);
@@ -63,13 +60,6 @@ void frmPlayerList::Form_Load() {
 }
 
 void frmPlayerList::File1_Click() { listChosenPlayerFile(File1, folder_, List1); }
-
-void frmPlayerList::List1_Click() {
-    // Tabbing into the list makes its first line current without choosing
-    // it; only a chosen line is the pick.
-    const QListWidgetItem* line = List1->currentItem();
-    if (line && line->isSelected()) lblSelectedPlayer->setText(line->text());
-}
 
 void frmPlayerList::Command1_Click() {
     if (!lblSelectedPlayer->text().trimmed().isEmpty()) SelectedPlayer = playerFromLine(lblSelectedPlayer->text());

@@ -15,7 +15,6 @@ public:
 
     void Form_Load();
     void File1_Click();
-    void List1_Click();
     void Command1_Click();
     void cmdCancel_Click();
 

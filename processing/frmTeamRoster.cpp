@@ -77,10 +77,7 @@ frmTeamRoster::frmTeamRoster(QWidget* parent) : QDialog(parent) {
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
-    // A click makes the line current before it chooses it, a key chooses
-    // it before it makes it current: the line counts once it is both.
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(); });
+    showChosenLine(List1, lblSelectedPlayer);
 
     setFixedSize(twipsToPixelsX(3660), twipsToPixelsY(5685));
     Form_Load();
@@ -103,13 +100,6 @@ void frmTeamRoster::Combo1_Click() {
 
 // The list does not depend on the week: the same team is listed again.
 void frmTeamRoster::Combo2_Click() { Combo1_Click(); }
-
-void frmTeamRoster::List1_Click() {
-    // Tabbing into the list makes its first line current without choosing
-    // it; only a chosen line is the pick.
-    const QListWidgetItem* line = List1->currentItem();
-    if (line && line->isSelected()) lblSelectedPlayer->setText(line->text());
-}
 
 void frmTeamRoster::Command1_Click(int index) {
     if (index == 0) {

@@ -16,7 +16,6 @@ public:
     void Form_Load();
     void Combo1_Click();
     void Combo2_Click();
-    void List1_Click();
     void Command1_Click(int index);
 
 private:

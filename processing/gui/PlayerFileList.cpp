@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QListWidget>
 
 #include "core/Paths.h"
@@ -37,4 +38,13 @@ void preparePickerList(QListWidget* list) {
     // every line has the same height, so the list need not lay out tens of
     // thousands of lines to size itself
     list->setUniformItemSizes(true);
+}
+
+void showChosenLine(QListWidget* list, QLabel* label) {
+    const auto show = [list, label] {
+        const QListWidgetItem* line = list->currentItem();
+        if (line && line->isSelected()) label->setText(line->text());
+    };
+    QObject::connect(list, &QListWidget::currentRowChanged, label, show);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, label, show);
 }

@@ -3,6 +3,7 @@
 // league's player folder and the sorted list of a chosen file's players.
 #include <QString>
 
+class QLabel;
 class QListWidget;
 class QWidget;
 
@@ -23,3 +24,9 @@ void usePickerLineFont(QWidget* w);
 
 // A list of picker lines: the fixed-pitch font, and one line height for all.
 void preparePickerList(QListWidget* list);
+
+// Shows in `label` the line chosen in `list`. A click makes the line current
+// before it chooses it, a key chooses it before it makes it current: the line
+// counts once it is both. Tabbing into the list makes its first line current
+// without choosing it; only a chosen line is the pick.
+void showChosenLine(QListWidget* list, QLabel* label);
