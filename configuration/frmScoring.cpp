@@ -1,7 +1,6 @@
 #include "configuration/frmScoring.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,7 +8,6 @@
 
 #include "configuration/gui/TypedGrid.h"
 #include "core/Model.h"
-#include "core/gui/WindowHelpers.h"
 
 frmScoring::frmScoring(QWidget* parent) : EditorDialog(parent) {
     setEditorWindow(this, QStringLiteral("frmScoring"), QStringLiteral("League Scoring"), 5655, 4845);
