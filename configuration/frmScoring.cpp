@@ -73,10 +73,10 @@ ScoringForm frmScoring::readForm() const {
     t.defUnitName = txtDefUnitName->text();
     t.defUnitCode = txtDefUnitCode->text();
     for (int k = 0; k < kUsedPlays; ++k) {
-        t.offPlays[k] = {grdOffPlays->cellText(k + 1, 0), grdOffPlays->cellText(k + 1, 1),
-                         grdOffPlays->cellText(k + 1, 2)};
-        t.defPlays[k] = {grdDefPlays->cellText(k + 1, 0), grdDefPlays->cellText(k + 1, 1),
-                         grdDefPlays->cellText(k + 1, 2)};
+        const std::pair<const TypedGrid*, PlayTexts*> rows[] = {{grdOffPlays, &t.offPlays[k]},
+                                                                {grdDefPlays, &t.defPlays[k]}};
+        for (const auto& [grid, play] : rows)
+            *play = {grid->cellText(k + 1, 0), grid->cellText(k + 1, 1), grid->cellText(k + 1, 2)};
     }
     t.inningsPitchedRule = chkIP->isChecked();
     t.hasBenchFactors = true;
