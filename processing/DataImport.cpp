@@ -659,8 +659,11 @@ bool readInput(ImportRun& run, int f) {
     return true;
 }
 
+// The lines the end message counts as not imported.
+qint64 reportedSkips(const ImportOutcome& o) { return o.skippedId + o.skippedUnits + o.skippedValue + o.skippedFull; }
+
 QString skippedText(const ImportOutcome& o) {
-    const qint64 total = o.skippedId + o.skippedUnits + o.skippedValue + o.skippedFull;
+    const qint64 total = reportedSkips(o);
     QString t = QStringLiteral("File Import Complete!") + kCrLf + kCrLf + QString::number(total) +
                 (total == 1 ? QStringLiteral(" line was") : QStringLiteral(" lines were")) +
                 QStringLiteral(" not imported:");
@@ -689,7 +692,7 @@ bool writeOutput(ImportRun& run) {
     run.out.completed = true;
     screen().status(QStringLiteral("File Import Complete!"));
     const ImportOutcome& o = run.out;
-    if (o.skippedId + o.skippedUnits + o.skippedValue + o.skippedFull > 0)
+    if (reportedSkips(o) > 0)
         showMessage(skippedText(o), appTitle(), Icon::Exclamation, Buttons::Ok);
     return true;
 }
