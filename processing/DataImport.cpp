@@ -461,25 +461,18 @@ bool loadStoredRecords(ImportRun& run) {
     return true;
 }
 
-// 8.1 Name and ID, cut to their widths; `id` is the rounded ID value.
-Skip readIdentity(const FileLayout& L, Piece line, PlayerRecord& rec, int& id) {
-    const Piece name = field(line, L.PlayerName);
-    rec.Name.setBytes(name.data, name.size);
-    const Piece idText = field(line, L.PlayerID);
-    rec.ID.setBytes(idText.data, idText.size);
-    const auto tid = tableId(fieldValue(rec.ID.data(), 5));
-    if (!tid) return Skip::Id;
-    id = *tid;
-    return Skip::None;
-}
-
-// 8.2 The pro team, through the league's team codes when it converts them.
-void readTeam(const ImportRun& run, const FileLayout& L, Piece line, PlayerRecord& rec) {
-    if (L.ProTeam.Start >= 1) {
-        const Piece team = field(line, L.ProTeam);
-        rec.ProTeam.setBytes(team.data, team.size);
-    }
-    if (League.UseTeamCodeConversion) run.teamCodes.convert(rec.ProTeam);
+// 8.1 Name and ID cut to their widths, and the pro team where the layout has
+// a column for it; the rounded ID value, nothing when it has none.
+template <typename Layout, typename Record>
+std::optional<int> readIdentity(const Layout& L, Piece line, Record& rec) {
+    const auto cut = [line](auto& to, const FieldSpec& f) {
+        const Piece p = field(line, f);
+        to.setBytes(p.data, p.size);
+    };
+    cut(rec.Name, L.PlayerName);
+    cut(rec.ID, L.PlayerID);
+    if (L.ProTeam.Start >= 1) cut(rec.ProTeam, L.ProTeam);
+    return tableId(fieldValue(rec.ID.data(), 5));
 }
 
 // 8.3 The position: the file's fixed code, the eligibility file's, the
@@ -534,9 +527,12 @@ Skip readPlays(const FileKind& kind, Piece line, PlayerRecord& rec) {
 Skip playerLine(const ImportRun& run, const FileKind& kind, Piece line, PlayerRecord& rec, int& id) {
     const FileLayout& L = *kind.layout;
     rec = PlayerRecord();
-    Skip why = readIdentity(L, line, rec, id);
-    if (why != Skip::None) return why;
-    readTeam(run, L, line, rec);
+    const auto tid = readIdentity(L, line, rec);
+    if (!tid) return Skip::Id;
+    id = *tid;
+    // 8.2 The pro team, through the league's team codes when it converts them.
+    if (League.UseTeamCodeConversion) run.teamCodes.convert(rec.ProTeam);
+    Skip why;
     if ((why = readPosition(run, kind, line, id, rec)) != Skip::None) return why;
     if ((why = readUnits(L, line, rec)) != Skip::None) return why;
     return readPlays(kind, line, rec);
@@ -546,15 +542,7 @@ Skip playerLine(const ImportRun& run, const FileKind& kind, Piece line, PlayerRe
 Skip eligibilityLine(Piece line, EligibilityRecord& rec) {
     const EligibilityLayout& E = DataFormat.EligibilityFormat;
     rec = EligibilityRecord();
-    const Piece name = field(line, E.PlayerName);
-    rec.Name.setBytes(name.data, name.size);
-    const Piece id = field(line, E.PlayerID);
-    rec.ID.setBytes(id.data, id.size);
-    if (!tableId(fieldValue(rec.ID.data(), 5))) return Skip::Id;
-    if (E.ProTeam.Start >= 1) {
-        const Piece team = field(line, E.ProTeam);
-        rec.ProTeam.setBytes(team.data, team.size);
-    }
+    if (!readIdentity(E, line, rec)) return Skip::Id;
     for (int j = 0; j < 40; ++j) {
         if (E.Positions[j].Start < 1) continue;
         const auto v = toSingle(value(field(line, E.Positions[j])));
@@ -671,8 +659,11 @@ bool readInput(ImportRun& run, int f) {
     return true;
 }
 
+// The lines the end message counts as not imported.
+qint64 reportedSkips(const ImportOutcome& o) { return o.skippedId + o.skippedUnits + o.skippedValue + o.skippedFull; }
+
 QString skippedText(const ImportOutcome& o) {
-    const qint64 total = o.skippedId + o.skippedUnits + o.skippedValue + o.skippedFull;
+    const qint64 total = reportedSkips(o);
     QString t = QStringLiteral("File Import Complete!") + kCrLf + kCrLf + QString::number(total) +
                 (total == 1 ? QStringLiteral(" line was") : QStringLiteral(" lines were")) +
                 QStringLiteral(" not imported:");
@@ -701,7 +692,7 @@ bool writeOutput(ImportRun& run) {
     run.out.completed = true;
     screen().status(QStringLiteral("File Import Complete!"));
     const ImportOutcome& o = run.out;
-    if (o.skippedId + o.skippedUnits + o.skippedValue + o.skippedFull > 0)
+    if (reportedSkips(o) > 0)
         showMessage(skippedText(o), appTitle(), Icon::Exclamation, Buttons::Ok);
     return true;
 }
