@@ -45,13 +45,7 @@ void frmEligibilityReport::ListView1_ColumnClick(int column) {
     ::screen().status(League.LeagueName);
 }
 
-void frmEligibilityReport::Form_Resize() {
-    // A size the list refuses (the window minimised or tiny) is passed over.
-    const double h = pixelsToTwipsY(height()) - 2 * kListTop;
-    if (h >= 0) ListView1->resize(ListView1->width(), twipsToPixelsY(h));
-    const double w = pixelsToTwipsX(width()) - 2 * kListLeft;
-    if (w >= 0) ListView1->resize(twipsToPixelsX(w), ListView1->height());
-}
+void frmEligibilityReport::Form_Resize() { LayoutOneList(this, ListView1, kListLeft, 2 * kListTop); }
 
 void frmEligibilityReport::Form_Unload() { StoreReportStyle(this, kStyleSlot); }
 
