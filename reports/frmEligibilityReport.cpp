@@ -4,6 +4,7 @@
 #include "core/Screen.h"
 #include "core/gui/WindowHelpers.h"
 #include "reports/EligibilityReport.h"
+#include "reports/gui/ReportControls.h"
 #include "reports/gui/ReportList.h"
 
 namespace {
@@ -12,9 +13,7 @@ const double kListTop = 120, kListLeft = 120;
 
 frmEligibilityReport::frmEligibilityReport(QWidget* parent)
     : ReportWindow(QStringLiteral("frmEligibilityReport"), QStringLiteral("Eligibility Report"), 9000, 5000, parent) {
-    ListView1 = new ReportList(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    placeTwips(ListView1, kListLeft, kListTop, 8760, 4760);
+    ListView1 = reportList(this, "ListView1", kListLeft, kListTop, 8760, 4760);
     ListView1->addColumn(QStringLiteral("Name"), 1440);
     ListView1->addColumn(QStringLiteral("ID"), 1440);
     ListView1->addColumn(QStringLiteral("Team"), 1440);
