@@ -4,6 +4,7 @@
 #include "core/Screen.h"
 #include "core/gui/WindowHelpers.h"
 #include "reports/EligibilityReport.h"
+#include "reports/gui/ReportControls.h"
 #include "reports/gui/ReportList.h"
 
 namespace {
@@ -12,9 +13,7 @@ const double kListTop = 120, kListLeft = 120;
 
 frmEligibilityReport::frmEligibilityReport(QWidget* parent)
     : ReportWindow(QStringLiteral("frmEligibilityReport"), QStringLiteral("Eligibility Report"), 9000, 5000, parent) {
-    ListView1 = new ReportList(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    placeTwips(ListView1, kListLeft, kListTop, 8760, 4760);
+    ListView1 = reportList(this, "ListView1", kListLeft, kListTop, 8760, 4760);
     ListView1->addColumn(QStringLiteral("Name"), 1440);
     ListView1->addColumn(QStringLiteral("ID"), 1440);
     ListView1->addColumn(QStringLiteral("Team"), 1440);
@@ -45,13 +44,7 @@ void frmEligibilityReport::ListView1_ColumnClick(int column) {
     ::screen().status(League.LeagueName);
 }
 
-void frmEligibilityReport::Form_Resize() {
-    // A size the list refuses (the window minimised or tiny) is passed over.
-    const double h = pixelsToTwipsY(height()) - 2 * kListTop;
-    if (h >= 0) ListView1->resize(ListView1->width(), twipsToPixelsY(h));
-    const double w = pixelsToTwipsX(width()) - 2 * kListLeft;
-    if (w >= 0) ListView1->resize(twipsToPixelsX(w), ListView1->height());
-}
+void frmEligibilityReport::Form_Resize() { LayoutOneList(this, ListView1, kListLeft, 2 * kListTop); }
 
 void frmEligibilityReport::Form_Unload() { StoreReportStyle(this, kStyleSlot); }
 

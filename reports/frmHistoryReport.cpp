@@ -3,18 +3,12 @@
 #include "core/LeagueFiles.h"
 #include "core/gui/WindowHelpers.h"
 #include "reports/HistoryReport.h"
+#include "reports/gui/ReportControls.h"
 #include "reports/gui/ReportList.h"
 
 namespace {
 const double kListLeft = 120, kListTop = 240;
 const double kTeamWidth = 1650, kWeekWidth = 500;
-
-ReportList* historyList(QWidget* parent, const char* name, double top, double height) {
-    auto* l = new ReportList(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    placeTwips(l, kListLeft, top, 6975, height);
-    return l;
-}
 
 void fill(ReportList* list, const QStringList& headers, const std::vector<QStringList>& rows) {
     list->addColumn(headers.value(0), kTeamWidth);
@@ -25,8 +19,8 @@ void fill(ReportList* list, const QStringList& headers, const std::vector<QStrin
 
 frmHistoryReport::frmHistoryReport(QWidget* parent)
     : ReportWindow(QStringLiteral("frmHistoryReport"), QStringLiteral("League History Report"), 7440, 4665, parent) {
-    ListView1 = historyList(this, "ListView1", kListTop, 1935);
-    ListView2 = historyList(this, "ListView2", 2400, 1335);
+    ListView1 = reportList(this, "ListView1", kListLeft, kListTop, 6975, 1935);
+    ListView2 = reportList(this, "ListView2", kListLeft, 2400, 6975, 1335);
     connect(ListView1, &ReportList::columnClicked, this, &frmHistoryReport::ListView1_ColumnClick);
     connect(ListView2, &ReportList::columnClicked, this, &frmHistoryReport::ListView2_ColumnClick);
 }

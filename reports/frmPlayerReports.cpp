@@ -49,9 +49,7 @@ frmPlayerReports::frmPlayerReports(QWidget* parent)
     placeTwips(cmdLoad, 8040, 360, 1100, 375);
     connect(cmdLoad, &QPushButton::clicked, this, &frmPlayerReports::cmdLoad_Click);
 
-    ListView1 = new ReportList(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    placeTwips(ListView1, kListLeft, kListTop, 10760, 4700);
+    ListView1 = reportList(this, "ListView1", kListLeft, kListTop, 10760, 4700);
     ListView1->addColumn(QStringLiteral("Name"), 1600);
     ListView1->addColumn(QStringLiteral("Team"), 300, ReportList::Align::Center);
     ListView1->addColumn(QStringLiteral("Pos"), 300, ReportList::Align::Center);

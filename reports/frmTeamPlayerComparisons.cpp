@@ -23,9 +23,7 @@ frmTeamPlayerComparisons::frmTeamPlayerComparisons(QWidget* parent)
     cboTeam = reportSelector(this, "cboTeam", 120, 360, 2295);
     Label2 = reportLabel(this, "Label2", "Show Status for:", 2760, kLabelTop);
     cboWeek = reportSelector(this, "cboWeek", 2760, 360, 1575);
-    ListView1 = new ReportList(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    placeTwips(ListView1, kListLeft, kListTop, 8760, 4500);
+    ListView1 = reportList(this, "ListView1", kListLeft, kListTop, 8760, 4500);
     ListView1->addColumn(QStringLiteral("Player"), 2000);
     ListView1->addColumn(QStringLiteral("Position"), 500, ReportList::Align::Center);
     ListView1->addColumn(QStringLiteral("Status"), 500, ReportList::Align::Center);

@@ -65,11 +65,16 @@ void fitLabelBefore(QLabel* label, const QWidget* beside) {
     label->setFont(f);
 }
 
-ReportList* weeklyPlayerList(QWidget* parent, const char* name, double left, double top, double nameWidth,
-                             double teamWidth) {
+ReportList* reportList(QWidget* parent, const char* name, double left, double top, double width, double height) {
     auto* l = new ReportList(parent);
     l->setObjectName(QString::fromLatin1(name));
-    placeTwips(l, left, top, 8775, 2295);
+    placeTwips(l, left, top, width, height);
+    return l;
+}
+
+ReportList* weeklyPlayerList(QWidget* parent, const char* name, double left, double top, double nameWidth,
+                             double teamWidth) {
+    ReportList* l = reportList(parent, name, left, top, 8775, 2295);
     l->addColumn(QStringLiteral("Name"), nameWidth);
     l->addColumn(QStringLiteral("Team"), teamWidth, ReportList::Align::Center);
     l->addColumn(QStringLiteral("Pos"), 500, ReportList::Align::Center);
@@ -93,9 +98,7 @@ void addWeeklyUnitColumns(ReportList* offense, ReportList* defense) {
 
 ReportList* statisticsList(QWidget* parent, const char* name, double left, double top, double width, double height,
                            const char* firstCaption, double firstWidth) {
-    auto* l = new ReportList(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    placeTwips(l, left, top, width, height);
+    ReportList* l = reportList(parent, name, left, top, width, height);
     l->addColumn(QString::fromLatin1(firstCaption), firstWidth);
     l->addColumn(QStringLiteral("FP"), 450, ReportList::Align::Center);
     return l;

@@ -29,6 +29,9 @@ QComboBox* reportSelector(QWidget* parent, const char* name, double left, double
 void fitLabelBefore(QLabel* label, const QWidget* beside);
 
 class ReportList;
+// A report list at left, top (twips) in the given size, without columns.
+ReportList* reportList(QWidget* parent, const char* name, double left, double top, double width, double height);
+
 // A weekly player list at left, top (twips): "Name", "Team", "Pos", the unit
 // code, "FP", "FP/" and the unit code, "Status"; the unit captions are set
 // when the window loads. Columns 1 and 2 take the given widths.

@@ -94,8 +94,8 @@ void ReportList::removeColumnsAfter(int column) {
     setColumnCount(column);
 }
 
-QTreeWidgetItem* ReportList::addRow(const QStringList& cells) {
-    auto* item = new QTreeWidgetItem(this);
+QTreeWidgetItem* ReportList::newItem(const QStringList& cells) const {
+    auto* item = new QTreeWidgetItem;
     for (int c = 0; c < columnCount(); ++c) {
         item->setTextAlignment(c, qtAlign(aligns_[c]));
         if (c < cells.size()) item->setText(c, cells[c]);
@@ -103,18 +103,16 @@ QTreeWidgetItem* ReportList::addRow(const QStringList& cells) {
     return item;
 }
 
+QTreeWidgetItem* ReportList::addRow(const QStringList& cells) {
+    QTreeWidgetItem* item = newItem(cells);
+    addTopLevelItem(item);
+    return item;
+}
+
 void ReportList::addRows(const std::vector<QStringList>& rows) {
     QList<QTreeWidgetItem*> items;
     items.reserve(qsizetype(rows.size()));
-    const int n = columnCount();
-    for (const QStringList& cells : rows) {
-        auto* item = new QTreeWidgetItem;
-        for (int c = 0; c < n; ++c) {
-            item->setTextAlignment(c, qtAlign(aligns_[c]));
-            if (c < cells.size()) item->setText(c, cells[c]);
-        }
-        items << item;
-    }
+    for (const QStringList& cells : rows) items << newItem(cells);
     addTopLevelItems(items);
 }
 

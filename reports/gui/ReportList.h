@@ -55,6 +55,9 @@ signals:
     void columnClicked(int column);
 
 private:
+    // An item with the cells and each column's alignment, not yet in the list.
+    QTreeWidgetItem* newItem(const QStringList& cells) const;
+
     std::vector<double> widthsTwips_;
     std::vector<Align> aligns_;
     int sortKey_ = 0;
