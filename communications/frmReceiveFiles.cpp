@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "communications/FileExchange.h"
@@ -52,9 +51,7 @@ frmReceiveFiles::frmReceiveFiles(QWidget* parent) : QDialog(parent) {
 
 void frmReceiveFiles::Form_Load() {
     refreshDownloadList();
-    // the picture comes from the working directory; without it the place stays empty
-    const QPixmap icon(QStringLiteral("kvr.ico"));
-    if (!icon.isNull()) Image1->setPixmap(icon);
+    showProgramPicture(Image1);
 }
 
 void frmReceiveFiles::refreshDownloadList() {

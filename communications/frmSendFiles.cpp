@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -76,9 +75,7 @@ frmSendFiles::frmSendFiles(QWidget* parent) : QDialog(parent) {
 void frmSendFiles::Form_Load() {
     showStartFolder();
     refreshSendList();
-    // the picture comes from the working directory; without it the place stays empty
-    const QPixmap icon(QStringLiteral("kvr.ico"));
-    if (!icon.isNull()) Image1->setPixmap(icon);
+    showProgramPicture(Image1);
 }
 
 QTreeWidgetItem* frmSendFiles::folderItem(const QString& path, const QString& label) {

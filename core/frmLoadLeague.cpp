@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "core/LeagueFiles.h"
@@ -52,9 +51,7 @@ void frmLoadLeague::Form_Load() {
     flbSetupFiles->clear();
     const QDir dir(appPath(QStringLiteral("\\Leagues\\Setup")));
     flbSetupFiles->addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
-    // the picture comes from the working directory; without it the place stays empty
-    const QPixmap icon(QStringLiteral("kvr.ico"));
-    if (!icon.isNull()) Image1->setPixmap(icon);
+    showProgramPicture(Image1);
 }
 
 void frmLoadLeague::Command1_Click(int index) {

@@ -16,7 +16,6 @@ public:
     FrozenColumns(QTableView* grid, int columns);
 
     void setColumns(int columns);
-    int columns() const { return columns_; }
     // The covering view (hidden while no column is frozen).
     QTableView* view() const { return view_; }
     // The share of the viewport's width the frozen columns may cover at most

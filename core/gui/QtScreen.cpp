@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>

@@ -7,9 +7,11 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPalette>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 
@@ -49,6 +51,11 @@ QFont boldFont(const QString& family, double points) {
     f.setPointSizeF(points);
     f.setBold(true);
     return f;
+}
+
+void showProgramPicture(QLabel* picture) {
+    const QPixmap icon(QStringLiteral("kvr.ico"));
+    if (!icon.isNull()) picture->setPixmap(icon);
 }
 
 void setMainChildArea(QMdiArea* area) { g_area = area; }

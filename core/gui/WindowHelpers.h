@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QWidget>
 
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -19,6 +20,9 @@ void placeTwips(QWidget* w, double left, double top, double width, double height
 // A bold font of that family in that size (points), as the designed
 // captions give it.
 QFont boldFont(const QString& family, double points);
+// Shows the program picture "kvr.ico" from the working directory in the
+// label; without the file the place stays empty.
+void showProgramPicture(QLabel* picture);
 
 // The main window's child-window area; registered by the main window.
 void setMainChildArea(QMdiArea* area);
