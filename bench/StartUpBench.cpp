@@ -25,10 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,6 +33,7 @@
 #include "core/gui/ProgramStart.h"
 #include "core/gui/QtScreen.h"
 #include "core/frmKVR.h"
+#include "support/SampleLeague.h"
 
 namespace {
 
@@ -103,17 +101,6 @@ double timeChild(const char* self, const char* mode, const QString& dir) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-void copySample(const QString& to) {
-    const QString from = QStringLiteral(KVR_SOURCE_DIR "/sample");
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).path());
-        QFile::copy(src, dst);
-    }
-}
-
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
@@ -132,7 +119,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     const QString app = dir.path() + QStringLiteral("/app"), config = dir.path() + QStringLiteral("/config");
-    copySample(app);
+    copySampleLeague(app);
     QDir().mkpath(config);
     setenv("XDG_CONFIG_HOME", config.toLocal8Bit().constData(), 1);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))

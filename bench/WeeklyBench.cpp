@@ -33,7 +33,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -45,6 +44,7 @@
 #include "processing/HistoryUpdate.h"
 #include "processing/PlayerFiles.h"
 #include "support/Lcg.h"
+#include "support/SampleLeague.h"
 
 namespace {
 
@@ -349,18 +349,6 @@ public:
 
 constexpr qint64 kLargeInput = 200LL * 1000 * 1000;
 
-// The Sample league of the source tree, copied into `to`.
-void copySample(const QString& to) {
-    const QString from = QStringLiteral(KVR_SOURCE_DIR "/sample");
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).path());
-        QFile::copy(src, dst);
-    }
-}
-
 // A file of at least 200 MB: the header lines of `sample`, then its lines
 // over and over.
 void writeLarge(const QString& path, const QString& sample) {
@@ -426,7 +414,7 @@ int importChild(const QString& appDir, const QString& type, const QString& file)
 void measureMemory(const char* self) {
     QTemporaryDir dir;
     const QString app = dir.path() + QStringLiteral("/app");
-    copySample(app);
+    copySampleLeague(app);
     const QString gen = dir.path() + QStringLiteral("/gen");
     QDir().mkpath(gen);
     const std::string cmd = "python3 '" KVR_SOURCE_DIR "/scripts/make_sample.py' --stats-only --players 20000 --weeks 1 --out '" +

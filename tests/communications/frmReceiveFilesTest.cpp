@@ -152,17 +152,15 @@ TEST(frmReceiveFiles, NoDownloadDirectory) {
     TempAppDir app;
     FakeScreen fake;
     app.write("Leagues/Setup/Sample", "setup");
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(app.path());
     DownloadDirectory.clear();
     {
+        InAppDir cwd(app);
         frmReceiveFiles dlg;
         auto* files = control<QListWidget>(dlg, "flbDownloadDirectory");
         EXPECT_EQ(files->count(), 0);
         button(dlg, 4)->click();
         EXPECT_EQ(files->count(), 0);
     }
-    QDir::setCurrent(before);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, "No download directory is set.\r\nNothing was deleted.");
     EXPECT_EQ(app.read("Leagues/Setup/Sample"), "setup");

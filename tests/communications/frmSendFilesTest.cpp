@@ -35,17 +35,6 @@ QPushButton* button(QWidget& w, int index) {
     return control<QPushButton>(w, "Command1", index);
 }
 
-// The program directory as the working directory, as the program runs,
-// for the life of the object.
-class InAppDir {
-public:
-    explicit InAppDir(const TempAppDir& app) : before_(QDir::currentPath()) { QDir::setCurrent(app.path()); }
-    ~InAppDir() { QDir::setCurrent(before_); }
-
-private:
-    QString before_;
-};
-
 // The item of the tree that stands for this folder.
 QTreeWidgetItem* folderItem(QTreeWidget* tree, const QString& path) {
     for (QTreeWidgetItemIterator it(tree); *it; ++it)

@@ -216,7 +216,9 @@ TEST(DataFormatForm, RefusalsAndFailures) {
         EXPECT_FALSE(saveDataFormatForm(f));
         ASSERT_EQ(fake.messages.size(), 1u);
         EXPECT_EQ(fake.messages[0].title, QString(name).trimmed().isEmpty() ? "Tallyforge" : "File Name Error");
-        if (QString(name).trimmed().isEmpty()) EXPECT_EQ(fake.messages[0].text, "Invalid File Format Name!");
+        if (QString(name).trimmed().isEmpty()) {
+            EXPECT_EQ(fake.messages[0].text, "Invalid File Format Name!");
+        }
         EXPECT_EQ(QDir(app.file("Data Format")).entryList(QDir::Files).size(), 2);
         EXPECT_FALSE(QFile::exists(app.file("Old")));
     }

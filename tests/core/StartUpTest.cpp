@@ -22,32 +22,11 @@
 #include "reports/gui/ReportList.h"
 #include "reports/gui/ReportWindow.h"
 #include "support/FakeScreen.h"
+#include "support/StartIn.h"
 #include "support/TempAppDir.h"
 #include "support/TempSettings.h"
 
 namespace {
-// Runs the program's start in a folder, as if the program were started
-// there, and closes the main window afterwards.
-class StartIn {
-public:
-    explicit StartIn(const QString& dir) : saved_(QDir::currentPath()) {
-        QDir::setCurrent(dir);
-        window = Main();
-    }
-    ~StartIn() {
-        closeMain();
-        QDir::setCurrent(saved_);
-    }
-    void closeMain() {
-        if (window) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QPointer<frmKVR> window;
-
-private:
-    QString saved_;
-};
-
 QStringList tree(const QString& root) {
     QStringList out;
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);

@@ -37,6 +37,7 @@
 #include "support/Controls.h"
 #include "support/FakeScreen.h"
 #include "support/SampleLeague.h"
+#include "support/StartIn.h"
 #include "support/TempAppDir.h"
 #include "support/TempSettings.h"
 
@@ -382,27 +383,6 @@ TEST(ReportAppearance, MainColourIsTheChildAreasBackground) {
 }
 
 namespace {
-// Starts the program in a folder as the user would, and ends it.
-class ProgramRun {
-public:
-    explicit ProgramRun(const QString& dir) : saved_(QDir::currentPath()) {
-        QDir::setCurrent(dir);
-        window = Main();
-    }
-    ~ProgramRun() {
-        end();
-        QDir::setCurrent(saved_);
-    }
-    void end() {
-        if (window) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QPointer<frmKVR> window;
-
-private:
-    QString saved_;
-};
-
 struct Look {
     QString family;
     double size;
@@ -439,7 +419,7 @@ TEST(ReportAppearance, ChosenLookComesBackThroughTheSlotAndThroughARestart) {
     FakeScreen fake;
     Look chosen{};
     {
-        ProgramRun run(app.path());
+        StartIn run(app.path());
         ASSERT_TRUE(run.window);
         QMdiArea* area = run.window->MDIArea;
         auto mark = [&run] {
@@ -475,7 +455,7 @@ TEST(ReportAppearance, ChosenLookComesBackThroughTheSlotAndThroughARestart) {
         w = run.window->ActiveReportWindow();
         ASSERT_TRUE(w);
         expectLook(lookOf(w, mark()), chosen);
-        run.end();   // the report stays open: the main window closes it
+        run.closeMain();   // the report stays open: the main window closes it
     }
     ASSERT_TRUE(store.exists());
     {
@@ -485,7 +465,7 @@ TEST(ReportAppearance, ChosenLookComesBackThroughTheSlotAndThroughARestart) {
         EXPECT_EQ(s->value(QStringLiteral("Reports/ReportColor4")).toString(), QString::number(0xE0FFFF));
     }
     {
-        ProgramRun run(app.path());
+        StartIn run(app.path());
         ASSERT_TRUE(run.window);
         OpenLeagueStatsReport();
         QWidget* w = run.window->ActiveReportWindow();

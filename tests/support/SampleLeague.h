@@ -15,17 +15,20 @@
 // The Sample league's folder in the source tree.
 inline QString sampleDir() { return QStringLiteral(KVR_SOURCE_DIR) + QStringLiteral("/sample"); }
 
-// Copies every file of the Sample league into the program directory.
-inline void copySampleLeague(const TempAppDir& app) {
+// Copies every file of the Sample league into the folder `to`.
+inline void copySampleLeague(const QString& to) {
     const QString from = sampleDir();
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
-        const QString dst = app.path() + src.mid(from.size());
+        const QString dst = to + src.mid(from.size());
         QDir().mkpath(QFileInfo(dst).path());
         QFile::copy(src, dst);
     }
 }
+
+// Copies every file of the Sample league into the program directory.
+inline void copySampleLeague(const TempAppDir& app) { copySampleLeague(app.path()); }
 
 // Copies the Sample league in and loads it as the league `name`.
 inline void loadSampleLeague(const TempAppDir& app, const QString& name = QStringLiteral("Sample")) {

@@ -42,3 +42,14 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The program directory as the working directory, as the program runs,
+// for the life of the object.
+class InAppDir {
+public:
+    explicit InAppDir(const TempAppDir& app) : before_(QDir::currentPath()) { QDir::setCurrent(app.path()); }
+    ~InAppDir() { QDir::setCurrent(before_); }
+
+private:
+    QString before_;
+};
