@@ -31,7 +31,6 @@
 #include <QTimer>
 
 #include "core/gui/ProgramStart.h"
-#include "core/gui/QtScreen.h"
 #include "core/frmKVR.h"
 #include "support/SampleLeague.h"
 
@@ -41,7 +40,7 @@ namespace {
 // ends the process there.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    explicit FirstPaint(QWidget* w) : QObject(w), w_(w) { w->installEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == w_ && e->type() == QEvent::Paint && !done_) {
             done_ = true;
@@ -60,11 +59,7 @@ private:
 };
 
 int runProgram(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QtScreen qtScreen;
-    frmKVR* main = StartProgram(qtScreen);
-    FirstPaint watch(main);
-    return QApplication::exec();
+    return RunProgram(argc, argv, [](frmKVR* main) { new FirstPaint(main); });
 }
 
 int runBare(int argc, char** argv) {

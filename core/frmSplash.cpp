@@ -52,7 +52,7 @@ frmSplash::frmSplash(QWidget* parent)
 }
 
 void frmSplash::Form_Load() {
-    imgLogo->setPixmap(programPixmap(128));
+    imgLogo->setPixmap(programIcon().pixmap(128));
     lblCompanyProduct->setText(QStringLiteral("Tallyforge"));
     lblCompanyProduct->adjustSize();
     lblVersion->setText(QStringLiteral("Version ") + programVersion());

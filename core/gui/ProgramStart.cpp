@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 #include "core/Model.h"
 #include "core/ProgramSettings.h"
 #include "core/Screen.h"
@@ -19,6 +23,10 @@ frmKVR* Main(QtScreen* qtScreen) {
     QPointer<frmSplash> splash = new frmSplash;
     splash->setAttribute(Qt::WA_QuitOnClose, false);  // its close never ends the program
     ShowFormCentered(splash, 0);
+    // Every window from here on carries the program icon. The splash has no
+    // title bar and no task bar entry, so it is shown before the icon is set
+    // and is spared drawing and sending the icon in all its sizes.
+    QApplication::setWindowIcon(programIcon());
 
     setAppDirFromWorkingDirectory();
 
@@ -56,7 +64,6 @@ frmKVR* StartProgram(QtScreen& qtScreen) {
     // it saves: the first toolbar paint alone started a thread per segment.
     // One helper thread keeps the split possible and its start cheap.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    QApplication::setWindowIcon(programIcon());
     // Outside a desktop session Qt knows no icon theme; the toolbar's
     // pictures come from the standard one when it is installed.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
@@ -64,4 +71,20 @@ frmKVR* StartProgram(QtScreen& qtScreen) {
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     installScreen(&qtScreen);
     return Main(&qtScreen);
+}
+
+int RunProgram(int& argc, char** argv, const std::function<void(frmKVR*)>& shown) {
+    // Before the first text can be measured, the font configuration must be
+    // read: some fifty files of the system's, and the font caches. That
+    // needs nothing of Qt, so it runs beside the connection to the display,
+    // which takes longer, and is finished before the first window is made.
+    std::thread fontConfiguration([] { FcInit(); });
+    QApplication app(argc, argv);
+    fontConfiguration.join();
+    QtScreen qtScreen;
+    frmKVR* main = StartProgram(qtScreen);
+    if (shown) shown(main);
+    const int rc = QApplication::exec();
+    installScreen(nullptr);
+    return rc;
 }
