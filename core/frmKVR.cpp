@@ -282,52 +282,65 @@ void frmKVR::buildMenus() {
     connect(mnuView, &QMenu::aboutToShow, this, &frmKVR::mnuView_Click);
 }
 
+namespace {
+constexpr QSize kToolbarIconSize(24, 24);
+
+struct ToolbarButton {
+    const char* tag;  // nullptr: a separator
+    const char* tip;
+    const char* theme;
+    QStyle::StandardPixmap fallback;
+};
+const ToolbarButton kToolbarButtons[] = {
+    {nullptr, nullptr, nullptr, {}},
+    {"setup", "League Setup", "document-properties", QStyle::SP_FileDialogDetailedView},
+    {nullptr, nullptr, nullptr, {}},
+    {"data", "Import Data Files", "document-open", QStyle::SP_DialogOpenButton},
+    {"rosters", "Update Team Rosters", "contact-new", QStyle::SP_FileDialogListView},
+    {"history", "Update League History File", "view-refresh", QStyle::SP_BrowserReload},
+    {nullptr, nullptr, nullptr, {}},
+    {"reports", "View Reports", "x-office-spreadsheet", QStyle::SP_FileDialogContentsView},
+    {"print", "Print Active Report", "document-print", QStyle::SP_ComputerIcon},
+    {"excel", "Write Active Report to Excel File", "x-office-document", QStyle::SP_FileDialogInfoView},
+    {"text", "Print Active Report to Text File", "text-x-generic", QStyle::SP_FileIcon},
+    {"html", "Save Active Report as HTML File", "text-html", QStyle::SP_DirLinkIcon},
+    {nullptr, nullptr, nullptr, {}},
+    {"comm", "Launch Communication Program", "network-workgroup", QStyle::SP_DriveNetIcon},
+    {"email", "Launch E-Mail Program", "mail-send", QStyle::SP_MessageBoxInformation},
+    {"zip", "Lauch Zip Program", "package-x-generic", QStyle::SP_DriveHDIcon},
+    {nullptr, nullptr, nullptr, {}},
+    {"receive", "Receive Files", "go-down", QStyle::SP_ArrowDown},
+    {"send", "Send Files", "go-up", QStyle::SP_ArrowUp},
+    {nullptr, nullptr, nullptr, {}},
+    {"help", "Tallyforge Help", "help-contents", QStyle::SP_DialogHelpButton},
+};
+
+// the style's own picture only where the theme has none
+QIcon toolbarIcon(const ToolbarButton& b, const QStyle* style) {
+    const QString theme = QLatin1String(b.theme);
+    return QIcon::hasThemeIcon(theme) ? QIcon::fromTheme(theme) : style->standardIcon(b.fallback);
+}
+}  // namespace
+
+void frmKVR::prepareToolbarPictures() {
+    for (const ToolbarButton& b : kToolbarButtons)
+        if (b.tag) toolbarIcon(b, QApplication::style()).pixmap(kToolbarIconSize);
+}
+
 void frmKVR::buildToolbar() {
     Toolbar1 = new QToolBar(QStringLiteral("Toolbar1"), this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
-    Toolbar1->setIconSize(QSize(24, 24));
+    Toolbar1->setIconSize(kToolbarIconSize);
     addToolBar(Qt::TopToolBarArea, Toolbar1);
 
-    struct Button {
-        const char* tag;  // nullptr: a separator
-        const char* tip;
-        const char* theme;
-        QStyle::StandardPixmap fallback;
-    };
-    const Button buttons[] = {
-        {nullptr, nullptr, nullptr, {}},
-        {"setup", "League Setup", "document-properties", QStyle::SP_FileDialogDetailedView},
-        {nullptr, nullptr, nullptr, {}},
-        {"data", "Import Data Files", "document-open", QStyle::SP_DialogOpenButton},
-        {"rosters", "Update Team Rosters", "contact-new", QStyle::SP_FileDialogListView},
-        {"history", "Update League History File", "view-refresh", QStyle::SP_BrowserReload},
-        {nullptr, nullptr, nullptr, {}},
-        {"reports", "View Reports", "x-office-spreadsheet", QStyle::SP_FileDialogContentsView},
-        {"print", "Print Active Report", "document-print", QStyle::SP_ComputerIcon},
-        {"excel", "Write Active Report to Excel File", "x-office-document", QStyle::SP_FileDialogInfoView},
-        {"text", "Print Active Report to Text File", "text-x-generic", QStyle::SP_FileIcon},
-        {"html", "Save Active Report as HTML File", "text-html", QStyle::SP_DirLinkIcon},
-        {nullptr, nullptr, nullptr, {}},
-        {"comm", "Launch Communication Program", "network-workgroup", QStyle::SP_DriveNetIcon},
-        {"email", "Launch E-Mail Program", "mail-send", QStyle::SP_MessageBoxInformation},
-        {"zip", "Lauch Zip Program", "package-x-generic", QStyle::SP_DriveHDIcon},
-        {nullptr, nullptr, nullptr, {}},
-        {"receive", "Receive Files", "go-down", QStyle::SP_ArrowDown},
-        {"send", "Send Files", "go-up", QStyle::SP_ArrowUp},
-        {nullptr, nullptr, nullptr, {}},
-        {"help", "Tallyforge Help", "help-contents", QStyle::SP_DialogHelpButton},
-    };
-    for (const Button& b : buttons) {
+    for (const ToolbarButton& b : kToolbarButtons) {
         if (!b.tag) {
             Toolbar1->addSeparator();
             continue;
         }
-        // the style's own picture only where the theme has none
-        const QString theme = QLatin1String(b.theme);
-        const QIcon icon = QIcon::hasThemeIcon(theme) ? QIcon::fromTheme(theme) : style()->standardIcon(b.fallback);
-        QAction* a = Toolbar1->addAction(icon, QString());
+        QAction* a = Toolbar1->addAction(toolbarIcon(b, style()), QString());
         a->setToolTip(QLatin1String(b.tip));
         a->setProperty("Tag", QLatin1String(b.tag));
     }

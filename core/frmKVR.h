@@ -35,6 +35,10 @@ public:
     // text comes back, and the dialog shows centred and modal.
     void showEditor(const QString& loadingText, const std::function<QDialog*()>& load);
 
+    // Looks the toolbar's pictures up and reads their files ahead of the
+    // window itself; start-up does it while it waits for the session bus.
+    static void prepareToolbarPictures();
+
     // The main window's colour number (as the settings keep it).
     int32_t backColor() const { return backColor_; }
     void setBackColor(int32_t color);

@@ -10,9 +10,8 @@
 #include "core/gui/ProgramIcon.h"
 #include "core/gui/WindowHelpers.h"
 
-namespace {
-QFont arialBold(double points) { return boldFont(QStringLiteral("Arial"), points); }
-}  // namespace
+QFont frmSplash::productFont() { return boldFont(QStringLiteral("Arial"), 20.25); }
+QFont frmSplash::versionFont() { return boldFont(QStringLiteral("Arial"), 12); }
 
 frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -36,12 +35,12 @@ frmSplash::frmSplash(QWidget* parent)
 
     lblCompanyProduct = new QLabel(Frame1);
     lblCompanyProduct->setObjectName(QStringLiteral("lblCompanyProduct"));
-    lblCompanyProduct->setFont(arialBold(20.25));
+    lblCompanyProduct->setFont(productFont());
     lblCompanyProduct->move(twipsToPixelsX(1080), twipsToPixelsY(1800));
 
     lblVersion = new QLabel(Frame1);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setFont(arialBold(12));
+    lblVersion->setFont(versionFont());
     lblVersion->move(twipsToPixelsX(1080), twipsToPixelsY(2400));
 
     for (QWidget* w : {static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(lblCompanyProduct),
@@ -66,6 +65,13 @@ bool frmSplash::Form_KeyPress(QKeyEvent* e) {
     if (e->text().isEmpty()) return false;
     close();
     return true;
+}
+
+bool frmSplash::event(QEvent* e) {
+    // Without a title bar or a task bar entry the program icon is never
+    // seen here: it is not drawn and sent to the display for this window.
+    if (e->type() == QEvent::ApplicationWindowIconChange) return true;
+    return QWidget::event(e);
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* e) {

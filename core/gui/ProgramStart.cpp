@@ -1,13 +1,24 @@
 #include "core/gui/ProgramStart.h"
 
+#include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <thread>
+
 #include <QApplication>
+#include <QBackingStore>
+#include <QDBusConnection>
+#include <QDir>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QThreadPool>
 
 #include <fontconfig/fontconfig.h>
-
-#include <thread>
 
 #include "core/Model.h"
 #include "core/ProgramSettings.h"
@@ -18,6 +29,48 @@
 #include "core/gui/ProgramIcon.h"
 #include "core/gui/QtScreen.h"
 #include "core/gui/WindowHelpers.h"
+
+namespace {
+
+// The first paint of a window the size of the screen writes some megabytes
+// of fresh memory and stops at every new page of it. Once the main window
+// has its place, its native window and pixel memory are made and a helper
+// brings the pages in beside the league load and the first paint, which
+// then mostly finds them ready. The pages' contents stay as they are, and
+// the helper touches nothing else: should the memory be given back first,
+// the request just fails.
+void prepareWindowMemory(QWidget* window) {
+#ifdef MADV_POPULATE_WRITE
+    window->winId();
+    QBackingStore* store = window->backingStore();
+    if (!store || window->size().isEmpty()) return;
+    store->resize(window->size());
+    const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
+    if (!image || image->isNull()) return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(image->constBits());
+    const auto end = begin + static_cast<std::uintptr_t>(image->sizeInBytes());
+    const auto first = begin & ~(static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE)) - 1);
+    std::thread([first, end] { madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE); }).detach();
+#else
+    (void)window;
+#endif
+}
+
+// Work of the system's libraries that start-up needs and that needs nothing
+// of Qt: the font configuration (some fifty files of the system's and the
+// font caches) and the image format plugins (the menu bar's first picture
+// loads them all). It runs beside the connection to the display, which
+// takes longer, and is finished before the first window is made.
+void prepareLibraries(const QString& imageFormatPlugins) {
+    FcInit();
+    const QDir dir(imageFormatPlugins);
+    for (const QString& name : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+        // Qt opens the same files again and keeps them, as these handles do
+        dlopen(QFile::encodeName(dir.filePath(name)).constData(), RTLD_LAZY | RTLD_LOCAL);
+    }
+}
+
+}  // namespace
 
 frmKVR* Main(QtScreen* qtScreen) {
     QPointer<frmSplash> splash = new frmSplash;
@@ -47,6 +100,7 @@ frmKVR* Main(QtScreen* qtScreen) {
     QApplication::restoreOverrideCursor();  // the league loader keeps its own pointer
 
     main->setStatusText(League.LeagueName);
+    prepareWindowMemory(main);
     loadDefaultLeague();
 
     if (splash) splash->close();
@@ -54,7 +108,10 @@ frmKVR* Main(QtScreen* qtScreen) {
     return main;
 }
 
-frmKVR* StartProgram(QtScreen& qtScreen) {
+namespace {
+
+// What the application needs before its first window.
+void prepareApplication() {
     // The menus stand in the main window, whose active child may replace
     // them; no desktop-wide menu bar is asked for (asking starts a session
     // bus connection before the first paint).
@@ -69,20 +126,33 @@ frmKVR* StartProgram(QtScreen& qtScreen) {
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
-    installScreen(&qtScreen);
-    return Main(&qtScreen);
 }
 
+}  // namespace
+
 int RunProgram(int& argc, char** argv, const std::function<void(frmKVR*)>& shown) {
-    // Before the first text can be measured, the font configuration must be
-    // read: some fifty files of the system's, and the font caches. That
-    // needs nothing of Qt, so it runs beside the connection to the display,
-    // which takes longer, and is finished before the first window is made.
-    std::thread fontConfiguration([] { FcInit(); });
+    std::thread libraries(prepareLibraries,
+                          QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats"));
     QApplication app(argc, argv);
-    fontConfiguration.join();
+    libraries.join();
+    prepareApplication();
+    {
+        // On X11 the first text shown starts the accessibility bridge, which
+        // waits for a session bus connection (and, where no bus runs, for
+        // one to be started). That connection is opened by a helper while
+        // this thread loads what the first windows need in any case: their
+        // fonts and the toolbar's pictures.
+        std::thread bus;
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            bus = std::thread([] { QDBusConnection::sessionBus(); });
+        for (const QFont& font : {frmSplash::productFont(), frmSplash::versionFont(), QApplication::font()})
+            QFontMetrics(font).height();
+        frmKVR::prepareToolbarPictures();
+        if (bus.joinable()) bus.join();
+    }
     QtScreen qtScreen;
-    frmKVR* main = StartProgram(qtScreen);
+    installScreen(&qtScreen);
+    frmKVR* main = Main(&qtScreen);
     if (shown) shown(main);
     const int rc = QApplication::exec();
     installScreen(nullptr);

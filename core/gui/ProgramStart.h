@@ -11,12 +11,8 @@ class frmKVR;
 // main window's StatusPanel.
 frmKVR* Main(QtScreen* qtScreen = nullptr);
 
-// What the program's main runs once the application object exists: the
-// icon theme, the Qt screen installed, then Main.
-frmKVR* StartProgram(QtScreen& qtScreen);
-
-// The whole program, what main runs: the application object, StartProgram,
-// the event loop; its result is the program's exit code. `shown`, when
-// given, is called with the main window once it is shown (the start-up
-// benchmark watches for its first paint there).
+// The whole program, what main runs: the application object, the icon
+// theme, the Qt screen installed, Main, the event loop; its result is the
+// program's exit code. `shown`, when given, is called with the main window
+// once it is shown (the start-up benchmark watches for its first paint).
 int RunProgram(int& argc, char** argv, const std::function<void(frmKVR*)>& shown = {});
