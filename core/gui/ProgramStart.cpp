@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdint>
 #include <thread>
 
@@ -14,7 +15,9 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
+#include <QImageIOPlugin>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -38,9 +41,12 @@ namespace {
 // brings the pages in beside the league load and the first paint, which
 // then mostly finds them ready. The pages' contents stay as they are, and
 // the helper touches nothing else: should the memory be given back first,
-// the request just fails.
+// the request fails or brings in pages of whatever took its place.
 void prepareWindowMemory(QWidget* window) {
 #ifdef MADV_POPULATE_WRITE
+    // Only the X11 backing store holds its image once it is sized; elsewhere
+    // the paint device exists only while a paint runs.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     window->winId();
     QBackingStore* store = window->backingStore();
     if (!store || window->size().isEmpty()) return;
@@ -56,18 +62,31 @@ void prepareWindowMemory(QWidget* window) {
 #endif
 }
 
+// The image format plugins Qt itself would load from its plugin folder (the
+// menu bar's first picture loads them all): files whose plugin data Qt
+// accepts and that read images. Only their data is read here.
+QList<QByteArray> imageFormatPlugins() {
+    const QDir dir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats"));
+    QList<QByteArray> files;
+    for (const QString& name : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+        const QPluginLoader plugin(dir.filePath(name));
+        if (plugin.metaData().value(QLatin1String("IID")).toString() ==
+            QLatin1String(QImageIOHandlerFactoryInterface_iid))
+            files.append(QFile::encodeName(plugin.fileName()));
+    }
+    return files;
+}
+
 // Work of the system's libraries that start-up needs and that needs nothing
 // of Qt: the font configuration (some fifty files of the system's and the
-// font caches) and the image format plugins (the menu bar's first picture
-// loads them all). It runs beside the connection to the display, which
-// takes longer, and is finished before the first window is made.
-void prepareLibraries(const QString& imageFormatPlugins) {
-    FcInit();
-    const QDir dir(imageFormatPlugins);
-    for (const QString& name : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
-        // Qt opens the same files again and keeps them, as these handles do
-        dlopen(QFile::encodeName(dir.filePath(name)).constData(), RTLD_LAZY | RTLD_LOCAL);
-    }
+// font caches) and the opening of the image format plugins. It runs beside
+// the connection to the display, which takes longer, and is finished before
+// the first window is made. It uses no Qt object: the first thread to make
+// one would be taken for the program's main thread.
+void prepareLibraries(bool fontConfiguration, const QList<QByteArray>& plugins) {
+    if (fontConfiguration) FcInit();
+    // Qt opens the same files again and keeps them, as these handles do
+    for (const QByteArray& file : plugins) dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL);
 }
 
 }  // namespace
@@ -131,8 +150,15 @@ void prepareApplication() {
 }  // namespace
 
 int RunProgram(int& argc, char** argv, const std::function<void(frmKVR*)>& shown) {
-    std::thread libraries(prepareLibraries,
-                          QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats"));
+    // The font configuration reads the environment and the locale while the
+    // application object sets them up. Qt sets the locale from the
+    // environment first thing; it is done here before the helper starts.
+    // Started from a desktop launcher, the display connection takes the
+    // launch's id out of the environment: the font configuration is then
+    // left to the first text, as it would be without the helper.
+    std::setlocale(LC_ALL, "");
+    const bool environmentStays = !qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID");
+    std::thread libraries(prepareLibraries, environmentStays, imageFormatPlugins());
     QApplication app(argc, argv);
     libraries.join();
     prepareApplication();
