@@ -22,6 +22,17 @@ inline PlayerRecord pickerRecord(const char* name, const char* id, const char* t
     return playerRecord(name, id, team, pos, {}, 0);
 }
 
+// A pick standing before a picker opens, so that a test can see whether the
+// picker kept it.
+inline PlayerIdentity pickerIdentity(const char* name, const char* id) {
+    PlayerIdentity p;
+    p.Name = name;
+    p.ID = id;
+    p.ProTeam = "OLD";
+    p.Position = "XX";
+    return p;
+}
+
 struct RosterWindowLeague {
     TempAppDir app;
     FakeScreen fake;

@@ -25,15 +25,6 @@ RosterSlot slot(const char* name, int id, const char* team, const char* pos) {
     s.Position = pos;
     return s;
 }
-
-PlayerIdentity identity(const char* name, const char* id) {
-    PlayerIdentity p;
-    p.Name = name;
-    p.ID = id;
-    p.ProTeam = "OLD";
-    p.Position = "XX";
-    return p;
-}
 }  // namespace
 
 TEST(TeamRosterLines, SlotLineAndItsHandOver) {
@@ -133,7 +124,7 @@ TEST(frmTeamRoster, OkCancelAndCloseBox) {
     };
     for (const auto& c : cases) {
         RosterWindowLeague league;
-        SelectedPlayer = identity("Earlier", "99");
+        SelectedPlayer = pickerIdentity("Earlier", "99");
         frmTeamRoster dlg;
         dlg.show();
         auto* list = control<QListWidget>(dlg, "List1");
@@ -153,7 +144,7 @@ TEST(frmTeamRoster, OkCancelAndCloseBox) {
 TEST(frmTeamRoster, ALeagueWithoutTeamsOrWeeksShowsEmptyLists) {
     TempAppDir app;
     FakeScreen fake;
-    SelectedPlayer = identity("Earlier", "99");
+    SelectedPlayer = pickerIdentity("Earlier", "99");
     for (int teams : {0, 2}) {
         startLeague(QStringLiteral("TST"), QStringLiteral("Test"), 0, teams);
         frmTeamRoster dlg;
@@ -204,6 +195,6 @@ TEST(frmTeamRoster, AWholeLineFitsTheDesignedList) {
 // pick lines as clicks do.
 TEST(frmTeamRoster, TabbingIntoTheListPicksNoLine) {
     RosterWindowLeague league;
-    SelectedPlayer = identity("Earlier", "99");
+    SelectedPlayer = pickerIdentity("Earlier", "99");
     expectTabbingIntoTheListPicksNoLine<frmTeamRoster>("Command1(0)");
 }

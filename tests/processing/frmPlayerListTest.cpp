@@ -12,17 +12,6 @@
 #include "processing/frmPlayerList.h"
 #include "support/Controls.h"
 
-namespace {
-PlayerIdentity identity(const char* name, const char* id) {
-    PlayerIdentity p;
-    p.Name = name;
-    p.ID = id;
-    p.ProTeam = "OLD";
-    p.Position = "XX";
-    return p;
-}
-}  // namespace
-
 TEST(frmPlayerList, StartsAtTheLastFileAndListsItsPlayersSorted) {
     RosterWindowLeague league;
     league.writePlayers(QStringLiteral("TST Week 2"),
@@ -64,7 +53,7 @@ TEST(frmPlayerList, OkCancelAndCloseBox) {
     };
     for (const auto& c : cases) {
         RosterWindowLeague league;
-        SelectedPlayer = identity("Earlier", "99");
+        SelectedPlayer = pickerIdentity("Earlier", "99");
         LastPlayerFileIndex = 0;
         frmPlayerList dlg;
         dlg.show();
@@ -146,7 +135,7 @@ TEST(frmPlayerList, TheMainWindowsItemOpensItModal) {
 // arrow keys pick lines as clicks do.
 TEST(frmPlayerList, TabbingIntoTheListPicksNoLine) {
     RosterWindowLeague league;
-    SelectedPlayer = identity("Earlier", "99");
+    SelectedPlayer = pickerIdentity("Earlier", "99");
     LastPlayerFileIndex = 0;
     expectTabbingIntoTheListPicksNoLine<frmPlayerList>("Command1");
 }
