@@ -4,9 +4,13 @@
 
 #include "core/Screen.h"
 
-QString PlayerListLine(const PlayerRecord& r) {
+QString pickerLine(const QString& name, const QString& id, const QString& proTeam, const QString& position) {
     const QChar blank(QLatin1Char(' '));
-    return blank + r.Name.str() + blank + r.ID.str() + blank + r.ProTeam.str() + blank + r.Position.str();
+    return blank + name + blank + id + blank + proTeam + blank + position;
+}
+
+QString PlayerListLine(const PlayerRecord& r) {
+    return pickerLine(r.Name.str(), r.ID.str(), r.ProTeam.str(), r.Position.str());
 }
 
 QStringList playerListLines(const std::vector<PlayerRecord>& records) {

@@ -12,6 +12,10 @@
 
 constexpr int kPlayerListLineWidth = 37;
 
+// The line both pickers show, the fields as given, each after one blank;
+// playerFromLine cuts it up again.
+QString pickerLine(const QString& name, const QString& id, const QString& proTeam, const QString& position);
+
 // " " name(20) " " ID(5) " " pro team(4) " " position(4), the fields as stored.
 QString PlayerListLine(const PlayerRecord& r);
 

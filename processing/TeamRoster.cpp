@@ -5,9 +5,8 @@
 #include "processing/PlayerList.h"
 
 QString rosterSlotLine(const RosterSlot& slot) {
-    const QChar blank(QLatin1Char(' '));
-    const QString id = QString::number(slot.ID).leftJustified(5, blank);
-    return blank + slot.Name.str() + blank + id + blank + slot.ProTeam.str() + blank + slot.Position.str();
+    const QString id = QString::number(slot.ID).leftJustified(5, QLatin1Char(' '));
+    return pickerLine(slot.Name.str(), id, slot.ProTeam.str(), slot.Position.str());
 }
 
 QStringList rosterPickerTeams() {
