@@ -14,9 +14,6 @@ const QString kAlertTitle = QStringLiteral("Roster File Alert");
 
 int lastSlotRow(const GridCells& grid) { return std::min(grid.rowCount(), kRosterGridRows) - 1; }
 
-// The grid column of week w (1 on): the weeks follow the fixed columns.
-int weekColumn(int w) { return kRosterGridFixedCols - 1 + w; }
-
 // A cell's stored value; callers have refused the cells that do not fit.
 int16_t valueOf(const GridCells& grid, int row, int col) {
     return rosterCellValue(grid.cellText(row, col)).value_or(0);
@@ -39,7 +36,7 @@ bool numberCellsFit(const GridCells& grid, int numWeeks) {
     const int last = lastSlotRow(grid);
     for (int r = 1; r <= last; ++r) {
         for (int w = 0; w <= numWeeks; ++w) {
-            const int col = w == 0 ? 1 : weekColumn(w);
+            const int col = w == 0 ? 1 : rosterWeekColumn(w);
             const QString text = grid.cellText(r, col);
             if (rosterCellValue(text)) continue;
             const QString what = w == 0 ? QStringLiteral("the ID") : QStringLiteral("the Week %1 status").arg(w);
@@ -109,7 +106,7 @@ bool ReadRoster(const GridCells& grid, int team, int numWeeks) {
 
     // The week counts against the league setup.
     for (int w = 1; w <= numWeeks; ++w) {
-        const int col = weekColumn(w);
+        const int col = rosterWeekColumn(w);
         int active = 0, rostered = 0;
         for (int r = 1; r <= last; ++r) {
             const int16_t status = valueOf(grid, r, col);
@@ -154,7 +151,7 @@ bool ReadRoster(const GridCells& grid, int team, int numWeeks) {
         s.Position = grid.cellText(r, 2);
         s.ProTeam = grid.cellText(r, 3);
         for (int w = 1; w <= numWeeks; ++w)
-            s.Status[static_cast<size_t>(w - 1)] = valueOf(grid, r, weekColumn(w));
+            s.Status[static_cast<size_t>(w - 1)] = valueOf(grid, r, rosterWeekColumn(w));
     }
     PlayerCount[static_cast<size_t>(team)] = count;
     return false;

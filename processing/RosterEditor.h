@@ -16,6 +16,8 @@
 constexpr int kRosterGridRows = 100;
 constexpr int kRosterGridFixedCols = 4;   // name, ID, position, pro team
 inline int rosterGridCols(int numWeeks) { return (numWeeks < 0 ? 0 : numWeeks) + kRosterGridFixedCols; }
+// The grid column of week w (1 on): the weeks follow the fixed columns.
+inline int rosterWeekColumn(int w) { return kRosterGridFixedCols - 1 + w; }
 
 class GridCells {
 public:

@@ -201,7 +201,7 @@ void frmRosters::Form_Load() {
     const QStringList headings = rosterHeadings(weeks_);
     for (int c = 0; c < headings.size(); ++c) Grid1->setCellText(0, c, headings[c]);
     Grid1->setColWidthTwips(0, 2000);
-    for (int w = 1; w <= weeks_; ++w) Grid1->setColAlignment(kRosterGridFixedCols - 1 + w, Qt::AlignCenter);
+    for (int w = 1; w <= weeks_; ++w) Grid1->setColAlignment(rosterWeekColumn(w), Qt::AlignCenter);
 
     folder_ = playerFilesFolder();
     fillPlayerFileList(File1, folder_);
@@ -291,7 +291,7 @@ void frmRosters::cmdCancel_Click() {
     // the names stay in view; the week cell is current all the same
     const bool autoScroll = Grid1->hasAutoScroll();
     Grid1->setAutoScroll(false);
-    Grid1->setGridCell(1, kRosterGridFixedCols);
+    Grid1->setGridCell(1, rosterWeekColumn(1));
     Grid1->setAutoScroll(autoScroll);
     Grid1->scrollToTop();
     Grid1->horizontalScrollBar()->setValue(0);
