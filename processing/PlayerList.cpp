@@ -49,3 +49,8 @@ PlayerIdentity playerFromLine(const QString& line) {
     p.Position = padded.mid(33, 4);
     return p;
 }
+
+std::optional<PlayerIdentity> pickedPlayer(const QString& pickedLine) {
+    if (pickedLine.trimmed().isEmpty()) return std::nullopt;
+    return playerFromLine(pickedLine);
+}

@@ -34,3 +34,7 @@ void reportUnlistedPlayerFile(const QString& path);
 // A picked line cut into the four fields (characters 2-21, 23-27, 29-32,
 // 34-37), each filled out with blanks. A blank ID means no player.
 PlayerIdentity playerFromLine(const QString& line);
+
+// What a picked line hands over: nothing when it is blank (the earlier pick
+// stays), else the identity cut from it.
+std::optional<PlayerIdentity> pickedPlayer(const QString& pickedLine);

@@ -62,7 +62,7 @@ void frmPlayerList::Form_Load() {
 void frmPlayerList::File1_Click() { listChosenPlayerFile(File1, folder_, List1); }
 
 void frmPlayerList::Command1_Click() {
-    if (!lblSelectedPlayer->text().trimmed().isEmpty()) SelectedPlayer = playerFromLine(lblSelectedPlayer->text());
+    if (const auto picked = pickedPlayer(lblSelectedPlayer->text())) SelectedPlayer = *picked;
     LastPlayerFileIndex = static_cast<int16_t>(File1->currentRow());
     accept();
 }

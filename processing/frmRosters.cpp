@@ -341,7 +341,7 @@ void frmRosters::List1_Click() {
 
 void frmRosters::cmdAdd_Click() {
     Dirty = 1;
-    if (!lblSelectedPlayer->text().trimmed().isEmpty()) SelectedPlayer = playerFromLine(lblSelectedPlayer->text());
+    if (const auto picked = pickedPlayer(lblSelectedPlayer->text())) SelectedPlayer = *picked;
     LastPlayerFileIndex = static_cast<int16_t>(File1->currentRow());
     addPlayerRow(*cells_, SelectedPlayer);
     lblSelectedPlayer->clear();
