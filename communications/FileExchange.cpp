@@ -17,10 +17,6 @@ const QString kLoadMessage = QStringLiteral("File Load Message");
 const QString kSendMessage = QStringLiteral("File Send Message");
 const QString kProgramMessage = QStringLiteral("Tallyforge Message");
 
-QString joinPath(const QString& folder, const QString& name) {
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
 // The files of a folder that a clear deletes: what its file list shows.
 // A link is deleted as a link; nothing behind it is touched, and a link to
 // a folder counts as a folder and stays.

@@ -15,9 +15,7 @@
 frmComm::frmComm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmComm"));
     setWindowTitle(QStringLiteral("Communications"));
-    // a fixed tool window: no minimise or maximise button, no task-bar entry
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedToolWindow(this);
     setFixedSize(twipsToPixelsX(5400), twipsToPixelsY(3540));
 
     struct Row { QLabel** label; const char* labelName; const char* caption; QLineEdit** box; const char* boxName; };

@@ -12,9 +12,7 @@
 frmReceiveFiles::frmReceiveFiles(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmReceiveFiles"));
     setWindowTitle(QStringLiteral("Receive Files"));
-    // a fixed tool window: no minimise or maximise button, no task-bar entry
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedToolWindow(this);
 
     Image1 = programPicture(this);
 

@@ -22,9 +22,7 @@ constexpr int32_t kLightGrey = 0x00C0C0C0;
 frmSendFiles::frmSendFiles(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSendFiles"));
     setWindowTitle(QStringLiteral("Send Files"));
-    // a fixed tool window: no minimise or maximise button, no task-bar entry
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedToolWindow(this);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, colorFromNumber(kLightGrey));
     setPalette(grey);

@@ -1,6 +1,5 @@
 #include "core/ExternalPrograms.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>

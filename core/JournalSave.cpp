@@ -1,6 +1,8 @@
 #include "core/JournalSave.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -85,31 +87,23 @@ void removeJournal(const QString& journalPath) {
 bool completeJournal(const QString& journalPath, QString* failedPath, QString* why, bool* movedSome) {
     if (movedSome) *movedSome = false;
     if (!QFileInfo::exists(journalPath)) return true;
-    QString error;
-    const auto bytes = readWholeFile(journalPath, &error);
-    if (!bytes) {
-        if (failedPath) *failedPath = journalPath;
-        if (why) *why = error;
-        return false;
-    }
-    const auto entries = parseJournal(*bytes);
-    if (!entries) {
-        // Not one of ours, or damaged: it names nothing that can be moved.
-        if (failedPath) *failedPath = journalPath;
-        if (why) *why = QStringLiteral("The journal is damaged.");
-        return false;
-    }
-    // Every file is checked before any is moved: a temporary must hold the
-    // contents the journal was written for (a damaged or planted one is
-    // never moved into place), and a temporary that is gone was moved
-    // already, so its target must hold them. Anything else would leave
-    // the files disagreeing, and the journal stays.
     const auto fail = [&](const QString& path, const QString& text) {
         if (failedPath) *failedPath = path;
         if (why) *why = text;
         return false;
     };
-    std::vector<bool> toMove;
+    QString error;
+    const auto bytes = readWholeFile(journalPath, &error);
+    if (!bytes) return fail(journalPath, error);
+    const auto entries = parseJournal(*bytes);
+    // Not one of ours, or damaged: it names nothing that can be moved.
+    if (!entries) return fail(journalPath, QStringLiteral("The journal is damaged."));
+    // Every file is checked before any is moved: a temporary must hold the
+    // contents the journal was written for (a damaged or planted one is
+    // never moved into place), and a temporary that is gone was moved
+    // already, so its target must hold them. Anything else would leave
+    // the files disagreeing, and the journal stays.
+    std::vector<std::pair<QString, QString>> moves;   // temporary, target
     for (const Entry& e : *entries) {
         const QString folder = folderOf(journalPath, e);
         const QString temporary = folder + QLatin1Char('/') + e.temporary;
@@ -117,20 +111,14 @@ bool completeJournal(const QString& journalPath, QString* failedPath, QString* w
         if (QFileInfo(temporary).exists()) {
             if (fileDigest(temporary) != e.digest)
                 return fail(temporary, QStringLiteral("The new file the journal names is not the one it was written for."));
-            toMove.push_back(true);
-        } else {
-            if (fileDigest(target) != e.digest)
-                return fail(target, QStringLiteral("The new file the journal names is gone, and the file does not hold "
-                                                   "its contents."));
-            toMove.push_back(false);
+            moves.emplace_back(temporary, target);
+        } else if (fileDigest(target) != e.digest) {
+            return fail(target, QStringLiteral("The new file the journal names is gone, and the file does not hold "
+                                               "its contents."));
         }
     }
-    for (size_t i = 0; i < entries->size(); ++i) {
-        if (!toMove[i]) continue;
-        const Entry& e = (*entries)[i];
-        const QString folder = folderOf(journalPath, e);
-        if (!replaceWithTemporary(folder + QLatin1Char('/') + e.temporary, folder + QLatin1Char('/') + e.target, &error))
-            return fail(folder + QLatin1Char('/') + e.target, error);
+    for (const auto& [temporary, target] : moves) {
+        if (!replaceWithTemporary(temporary, target, &error)) return fail(target, error);
         if (movedSome) *movedSome = true;
     }
     removeJournal(journalPath);

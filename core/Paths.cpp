@@ -19,8 +19,12 @@ QString appPath(const QString& subPath) {
     return path;
 }
 
+QString joinPath(const QString& folder, const QString& name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
 QString resolvePath(const QString& folder, const QString& name) {
-    const QString joined = folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    const QString joined = joinPath(folder, name);
     if (name.isEmpty()) return joined;
     if (QFileInfo::exists(joined)) return joined;
     const QDir dir(folder);

@@ -6,8 +6,11 @@
 // AppDir followed by a sub-path written with '\' or '/' ("\Leagues\Setup").
 QString appPath(const QString& subPath);
 
+// folder + "/" + name, with no second '/' after a folder that ends in one.
+QString joinPath(const QString& folder, const QString& name);
+
 // The entry of `folder` whose name equals `name` without regard to letter
-// case; when none does, folder + "/" + name as spelled (for a new file).
+// case; when none does, joinPath(folder, name) as spelled (for a new file).
 QString resolvePath(const QString& folder, const QString& name);
 
 // resolvePath(appPath(subFolder), name).

@@ -13,9 +13,7 @@
 frmLoadLeague::frmLoadLeague(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLoadLeague"));
     setWindowTitle(QStringLiteral("Load Fantasy League"));
-    // a fixed tool window: no minimise or maximise button, no task-bar entry
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedToolWindow(this);
     setFixedSize(twipsToPixelsX(4125), twipsToPixelsY(2670));
 
     Label22 = new QLabel(QStringLiteral("Select ID of League To Load:"), this);

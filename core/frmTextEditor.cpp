@@ -11,9 +11,7 @@
 frmTextEditor::frmTextEditor(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmTextEditor"));
     setWindowTitle(QStringLiteral("Text Editor"));
-    // a fixed tool window: no minimise or maximise button, no task-bar entry
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedToolWindow(this);
     setFixedSize(twipsToPixelsX(5400), twipsToPixelsY(1500));
 
     Label1 = new QLabel(QStringLiteral("Enter Full Path of Text Editor:"), this);

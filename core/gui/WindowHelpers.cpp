@@ -46,6 +46,11 @@ void placeTwips(QWidget* w, double left, double top, double width, double height
     w->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
 }
 
+void setFixedToolWindow(QWidget* window) {
+    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+}
+
 QFont boldFont(const QString& family, double points) {
     QFont f(family);
     f.setPointSizeF(points);

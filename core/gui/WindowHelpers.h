@@ -17,6 +17,8 @@ double pixelsToTwipsX(int pixels);
 double pixelsToTwipsY(int pixels);
 // Places a control at left, top with width and height, all in twips.
 void placeTwips(QWidget* w, double left, double top, double width, double height);
+// A fixed tool window: no minimise or maximise button, no task-bar entry.
+void setFixedToolWindow(QWidget* window);
 // A bold font of that family in that size (points), as the designed
 // captions give it.
 QFont boldFont(const QString& family, double points);
