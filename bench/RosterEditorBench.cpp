@@ -15,13 +15,14 @@
 
 #include <QApplication>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include "core/Model.h"
 #include "processing/PlayerFiles.h"
 #include "processing/RosterEditor.h"
 #include "processing/frmRosters.h"
 #include "support/FakeScreen.h"
+#include "support/TempAppDir.h"
+#include "support/TestLeague.h"
 
 namespace {
 
@@ -30,18 +31,10 @@ constexpr int kPlayers = 99;
 constexpr int kRecords = 32000;
 
 struct BenchLeague {
-    QTemporaryDir dir;
+    TempAppDir app;
     FakeScreen fake;
     BenchLeague() {
-        resetModel();
-        AppDir = dir.path();
-        QDir(dir.path()).mkpath(QStringLiteral("Leagues/Player Files"));
-        QDir(dir.path()).mkpath(QStringLiteral("Leagues/Rosters"));
-        League.LeagueID = QStringLiteral("BEN");
-        League.LeagueName = QStringLiteral("Bench League");
-        League.NumWeeks = kWeeksInBench;
-        NumTeams = 1;
-        resetTeams(1);
+        startLeague(QStringLiteral("BEN"), QStringLiteral("Bench League"), kWeeksInBench, 1);
         League.Teams[0].TeamName = QStringLiteral("Bench Team");
         for (int i = 0; i < kPlayers; ++i) {
             RosterSlot& s = League.Teams[0].Players[static_cast<size_t>(i)];
@@ -61,11 +54,9 @@ struct BenchLeague {
             records[static_cast<size_t>(i)].ProTeam = QStringLiteral("ABC");
             records[static_cast<size_t>(i)].Position = QStringLiteral("SS");
         }
-        writePlayerFile(dir.path() + QStringLiteral("/Leagues/Player Files/BEN Week 1"), records);
+        writePlayerFile(app.file(QStringLiteral("Leagues/Player Files/BEN Week 1")), records);
     }
 };
-
-BenchLeague* g_league = nullptr;
 
 void BM_OpenRosterEditor(benchmark::State& state) {
     for (auto _ : state) {
@@ -118,7 +109,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     BenchLeague league;
-    g_league = &league;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double editor = reporter.ms["BM_OpenRosterEditor/real_time"];

@@ -17,14 +17,10 @@
 #include <string>
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "core/LeagueFiles.h"
@@ -38,21 +34,18 @@
 #include "support/Clicks.h"
 #include "support/MainWindowFixture.h"
 #include "support/SampleLeague.h"
+#include "support/TempAppDir.h"
 
 namespace {
 
 struct LargeLeague {
-    QTemporaryDir dir;
+    TempAppDir app;
     bool ok = false;
     LargeLeague() {
-        const QString source = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/..");
-        const std::string cmd = "python3 '" + (source + "/scripts/make_sample.py").toStdString() +
-                                "' --teams 12 --roster 99 --season 25 --weeks 25 --players 1500 --out '" +
-                                dir.path().toStdString() + "'";
+        const std::string cmd = "python3 '" KVR_SOURCE_DIR "/scripts/make_sample.py'"
+                                " --teams 12 --roster 99 --season 25 --weeks 25 --players 1500 --out '" +
+                                app.path().toStdString() + "'";
         if (std::system(cmd.c_str()) != 0) return;
-        for (const char* sub : {"Send Files", "Receive Files", "Leagues/Player Files"}) QDir(dir.path()).mkpath(sub);
-        resetModel();
-        AppDir = dir.path();
         LoadLeagueSetup(QStringLiteral("Sample"));
         if (NumTeams != 12 || League.NumWeeks != 25 || PlayerCount[0] != 99) return;
         for (int week = 1; week <= 25; ++week) {

@@ -45,6 +45,7 @@
 #include "processing/PlayerFiles.h"
 #include "support/Lcg.h"
 #include "support/SampleLeague.h"
+#include "support/TestLeague.h"
 
 namespace {
 
@@ -108,12 +109,8 @@ void benchLeague(const QString& appDir, int teams, int weeks) {
     AppDir = appDir;
     for (const char* sub : {"Data Files/Bench", "Leagues/History Files", "Leagues/Player Files", "Leagues/Rosters"})
         QDir(appDir).mkpath(QString::fromLatin1(sub));
-    League.LeagueName = QStringLiteral("Bench League");
-    League.LeagueID = QStringLiteral("Bench");
+    startLeague(QStringLiteral("Bench"), QStringLiteral("Bench League"), weeks, teams);
     League.DataDirectory = QStringLiteral("Bench");
-    League.NumWeeks = static_cast<int16_t>(weeks);
-    NumTeams = static_cast<int16_t>(teams);
-    resetTeams(NumTeams);
     const char* off[][2] = {{"C", "C"},   {"1B", "1B"}, {"2B", "2B"}, {"3B", "3B"}, {"SS", "SS"},
                             {"OF", "OF"}, {"LF", "OF"}, {"CF", "OF"}, {"RF", "OF"}, {"DH", "DH"}};
     for (int k = 0; k < 10; ++k) setPosition(League.OffPositions[k], off[k][0], off[k][1]);

@@ -18,10 +18,10 @@ T* control(QWidget& w, const char* name, int index) {
     return control<T>(w, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index).toLatin1().constData());
 }
 
-#include <QApplication>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QTreeView>
+
+#include "support/Clicks.h"
 
 // A mouse click on the header of a list's column (from 1), as the user
 // makes it.
@@ -29,15 +29,8 @@ inline void clickHeader(QTreeView* list, int column) {
     ASSERT_NE(list, nullptr);
     QHeaderView* h = list->header();
     const int x = h->sectionViewportPosition(column - 1) + h->sectionSize(column - 1) / 2;
-    const QPointF at(x, h->height() / 2);
-    const QPointF global = h->viewport()->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(h->viewport(), &press);
-    QApplication::sendEvent(h->viewport(), &release);
+    clickAt(h, QPointF(x, h->height() / 2), false);
 }
-
-#include "support/Clicks.h"
 
 // The texts of a list's entries, top to bottom.
 inline QStringList itemTexts(const QListWidget* list) {

@@ -88,7 +88,7 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
         dialogs << title;
         prompts << prompt + QLatin1Char('|') + defaultText;
-        return take(inputAnswers);
+        return takeAnswer(inputAnswers);
     }
 
     // Files handed to the desktop's program; it opens them unless told not to.
@@ -109,16 +109,8 @@ private:
         queue.pop_front();
         return a;
     }
-    static std::optional<QString> take(std::deque<std::optional<QString>>& queue) {
-        if (queue.empty()) return std::nullopt;
-        const QString value = queue.front().value_or(QString());
-        const bool has = queue.front().has_value();
-        queue.pop_front();
-        if (!has) return std::nullopt;
-        return value;
-    }
     std::optional<QString> nextFile(const QString& title) {
         dialogs << title;
-        return take(fileAnswers);
+        return takeAnswer(fileAnswers);
     }
 };

@@ -4,12 +4,13 @@
 // presses Cancel. Qt's non-native dialogs are used for the life of the object.
 #include <optional>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
+
+#include "support/NextModal.h"
 
 class FolderChooser {
 public:
@@ -17,9 +18,6 @@ public:
     explicit FolderChooser(std::optional<QString> folder) : folder_(std::move(folder)) {
         wasNative_ = !QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start();
     }
     ~FolderChooser() {
         if (wasNative_) QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
@@ -33,14 +31,7 @@ public:
     bool modal = false;
 
 private:
-    void poll() {
-        if (++ticks_ > 500) {  // five seconds without a chooser: give up
-            timer_.stop();
-            return;
-        }
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
-        timer_.stop();
+    void answer(QFileDialog* d) {
         shown = true;
         title = d->windowTitle();
         startFolder = d->directory().absolutePath();
@@ -58,7 +49,6 @@ private:
     }
 
     std::optional<QString> folder_;
-    QTimer timer_;
-    int ticks_ = 0;
     bool wasNative_ = false;
+    NextModal<QFileDialog> watch_{[this](QFileDialog* d) { answer(d); }};
 };
