@@ -318,7 +318,7 @@ struct ImportRun {
     ImportOutcome out;
 };
 
-// 1. The list and the names in it; every layout the list uses must have
+// The list and the names in it; every layout the list uses must have
 // readable name and ID columns.
 bool checkFileList(ImportRun& run) {
     QStringList names;
@@ -347,7 +347,7 @@ bool checkFileList(ImportRun& run) {
     return true;
 }
 
-// 3. Eligibility positions by ID: the code of the column that leads each
+// Eligibility positions by ID: the code of the column that leads each
 // record of the eligibility file, read record by record.
 bool loadEligibilityPositions(ImportRun& run) {
     if (DataFormat.PositionMethod != 1 || run.elig) return true;
@@ -379,7 +379,7 @@ bool loadEligibilityPositions(ImportRun& run) {
     return read;
 }
 
-// 4. The output's name and the mode of storing.
+// The output's name and the mode of storing.
 bool chooseOutputAndMode(ImportRun& run) {
     const ImportRequest& req = run.req;
     run.stdPath = playerFilePath(seasonToDatePeriodText());
@@ -417,7 +417,7 @@ bool chooseOutputAndMode(ImportRun& run) {
     return true;
 }
 
-// 5. The overwrite question. The old file is replaced only at the end.
+// The overwrite question. The old file is replaced only at the end.
 bool confirmOverwrite(const ImportRun& run) {
     if (!FileExists(run.outPath)) return true;
     const Answer a = showMessage(QStringLiteral("The file") + kCrLf + kCrLf + run.outPath + kCrLf + kCrLf +
@@ -427,7 +427,7 @@ bool confirmOverwrite(const ImportRun& run) {
     return a == Answer::Ok;
 }
 
-// 6. What merge and subtract mode look up by ID: the output file's record
+// What merge and subtract mode look up by ID: the output file's record
 // numbers (the last record of an ID wins), or the stored season's records.
 bool loadStoredRecords(ImportRun& run) {
     if (run.mode == Mode::Merge) {
@@ -461,7 +461,7 @@ bool loadStoredRecords(ImportRun& run) {
     return true;
 }
 
-// 8.1 Name and ID cut to their widths, and the pro team where the layout has
+// Name and ID cut to their widths, and the pro team where the layout has
 // a column for it; the rounded ID value, nothing when it has none.
 template <typename Layout, typename Record>
 std::optional<int> readIdentity(const Layout& L, Piece line, Record& rec) {
@@ -475,7 +475,7 @@ std::optional<int> readIdentity(const Layout& L, Piece line, Record& rec) {
     return tableId(fieldValue(rec.ID.data(), 5));
 }
 
-// 8.3 The position: the file's fixed code, the eligibility file's, the
+// The position: the file's fixed code, the eligibility file's, the
 // line's own (which must be in the side's code list), or O/D.
 Skip readPosition(const ImportRun& run, const FileKind& kind, Piece line, int id, PlayerRecord& rec) {
     const FileLayout& L = *kind.layout;
@@ -496,7 +496,7 @@ Skip readPosition(const ImportRun& run, const FileKind& kind, Piece line, int id
     return Skip::None;
 }
 
-// 8.4 Units, 1 without a units column.
+// Units, 1 without a units column.
 Skip readUnits(const FileLayout& L, Piece line, PlayerRecord& rec) {
     if (L.Units.Start < 1) {
         rec.Units = 1;
@@ -508,7 +508,7 @@ Skip readUnits(const FileLayout& L, Piece line, PlayerRecord& rec) {
     return Skip::None;
 }
 
-// 8.5 The play counts in single precision, summed in row order; innings
+// The play counts in single precision, summed in row order; innings
 // first become v + (v - Int(v)) * 2.5 where the rule applies.
 Skip readPlays(const FileKind& kind, Piece line, PlayerRecord& rec) {
     for (const FieldSpec* spec : kind.plays) {
@@ -523,14 +523,14 @@ Skip readPlays(const FileKind& kind, Piece line, PlayerRecord& rec) {
     return Skip::None;
 }
 
-// 8. A player line into a record; `id` is its rounded ID value.
+// A player line into a record; `id` is its rounded ID value.
 Skip playerLine(const ImportRun& run, const FileKind& kind, Piece line, PlayerRecord& rec, int& id) {
     const FileLayout& L = *kind.layout;
     rec = PlayerRecord();
     const auto tid = readIdentity(L, line, rec);
     if (!tid) return Skip::Id;
     id = *tid;
-    // 8.2 The pro team, through the league's team codes when it converts them.
+    // The pro team, through the league's team codes when it converts them.
     if (League.UseTeamCodeConversion) run.teamCodes.convert(rec.ProTeam);
     Skip why;
     if ((why = readPosition(run, kind, line, id, rec)) != Skip::None) return why;
@@ -538,7 +538,7 @@ Skip playerLine(const ImportRun& run, const FileKind& kind, Piece line, PlayerRe
     return readPlays(kind, line, rec);
 }
 
-// 9. An eligibility line into a record.
+// An eligibility line into a record.
 Skip eligibilityLine(Piece line, EligibilityRecord& rec) {
     const EligibilityLayout& E = DataFormat.EligibilityFormat;
     rec = EligibilityRecord();
@@ -552,7 +552,7 @@ Skip eligibilityLine(Piece line, EligibilityRecord& rec) {
     return Skip::None;
 }
 
-// 10. Subtract mode: the stored season comes off the line's totals; a player
+// Subtract mode: the stored season comes off the line's totals; a player
 // missing from it keeps his full totals.
 Skip subtractStored(const ImportRun& run, int id, PlayerRecord& rec) {
     if (!run.hasStd[static_cast<size_t>(id)]) return Skip::None;
@@ -565,7 +565,7 @@ Skip subtractStored(const ImportRun& run, int id, PlayerRecord& rec) {
     return Skip::None;
 }
 
-// 10. Merge mode: a known ID adds into its record, which keeps its name,
+// Merge mode: a known ID adds into its record, which keeps its name,
 // team and position; a new ID is appended (and not entered, so a second line
 // of it is appended once more).
 Skip mergeIntoOutput(ImportRun& run, int id, const PlayerRecord& rec) {
@@ -589,7 +589,7 @@ Skip mergeIntoOutput(ImportRun& run, int id, const PlayerRecord& rec) {
     return Skip::None;
 }
 
-// 10. Plain: the next record of the new file, encoded where it stays.
+// Plain: the next record of the new file, encoded where it stays.
 char* nextRecord(ImportRun& run, int size) {
     if (run.records >= kMaxFileRecords) return nullptr;
     if (run.output.capacity() == 0) run.output.reserve(qsizetype(kMaxFileRecords) * size);   // one allocation
@@ -617,7 +617,7 @@ Skip storeEligibility(ImportRun& run, const EligibilityRecord& rec) {
     return Skip::None;
 }
 
-// 7. One statistics file, line by line after its header lines.
+// One statistics file, line by line after its header lines.
 bool readInput(ImportRun& run, int f) {
     const QString& path = run.req.files[f];
     const FileKind& kind = run.kinds[static_cast<size_t>(f)];
@@ -679,7 +679,7 @@ QString skippedText(const ImportOutcome& o) {
     return t;
 }
 
-// 11. The new file replaces the old one in one step; then the end message.
+// The new file replaces the old one in one step; then the end message.
 bool writeOutput(ImportRun& run) {
     QString why;
     if (!saveWholeFile(run.outPath, run.output, &why)) {
