@@ -17,8 +17,7 @@
 void setEditorWindow(QDialog* dialog, const QString& name, const QString& title, double width, double height) {
     dialog->setObjectName(name);
     dialog->setWindowTitle(title);
-    dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
+    setFixedToolWindow(dialog);
     dialog->setFixedSize(twipsToPixelsX(width), twipsToPixelsY(height));
 }
 
