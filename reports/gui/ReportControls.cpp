@@ -114,14 +114,20 @@ void addStatisticsColumns(ReportList* offense, ReportList* defense) {
     for (int i = 2; i < def.captions.size(); ++i) defense->addColumn(def.captions[i], 450, ReportList::Align::Center);
 }
 
-void fillWeekSelector(QComboBox* box) {
+void fillSelector(QComboBox* box, const QStringList& entries) {
     const QSignalBlocker block(box);
-    for (int w = 1; w <= League.NumWeeks; ++w) box->addItem(QStringLiteral("Week %1").arg(w));
+    box->addItems(entries);
     box->setCurrentIndex(-1);
 }
 
+void fillWeekSelector(QComboBox* box) {
+    QStringList weeks;
+    for (int w = 1; w <= League.NumWeeks; ++w) weeks << QStringLiteral("Week %1").arg(w);
+    fillSelector(box, weeks);
+}
+
 void fillTeamSelector(QComboBox* box) {
-    const QSignalBlocker block(box);
-    for (int t = 0; t < NumTeams && t < int(League.Teams.size()); ++t) box->addItem(League.Teams[size_t(t)].TeamName);
-    box->setCurrentIndex(-1);
+    QStringList teams;
+    for (int t = 0; t < NumTeams && t < int(League.Teams.size()); ++t) teams << League.Teams[size_t(t)].TeamName;
+    fillSelector(box, teams);
 }
