@@ -4,6 +4,7 @@
 
 #include "core/Model.h"
 #include "core/Numbers.h"
+#include "core/Screen.h"
 #include "reports/NumberPatterns.h"
 
 namespace {
@@ -121,4 +122,10 @@ void appendPlayColumns(bool offense, QStringList& captions, std::vector<int>& pl
         captions << code;
         plays.push_back(p);
     }
+}
+
+void showReportFileError(const QString& opening, const QString& path) {
+    const QString crlf = QStringLiteral("\r\n");
+    showMessage(opening + crlf + crlf + path + crlf + crlf, QStringLiteral("File Error"), Icon::Exclamation,
+                Buttons::Ok);
 }

@@ -5,7 +5,6 @@
 #include "core/Model.h"
 #include "core/Paths.h"
 #include "core/Points.h"
-#include "core/Screen.h"
 #include "processing/PlayerFiles.h"
 #include "reports/NumberPatterns.h"
 #include "reports/ReportFrame.h"
@@ -38,11 +37,9 @@ WeekPlayerFile readWeekPlayerFile(int w) {
     // A file that is there but gives a read error is not called missing.
     f.missing = !exists;
     f.unreadable = exists;
-    const QString crlf = QStringLiteral("\r\n");
-    const QString what = exists ? QStringLiteral("Tallyforge cannot read the following file:")
-                                : QStringLiteral("Tallyforge cannot locate the following file:");
-    showMessage(what + crlf + crlf + f.path + crlf + crlf, QStringLiteral("File Error"), Icon::Exclamation,
-                Buttons::Ok);
+    showReportFileError(exists ? QStringLiteral("Tallyforge cannot read the following file:")
+                               : QStringLiteral("Tallyforge cannot locate the following file:"),
+                        f.path);
     return f;
 }
 
