@@ -23,7 +23,7 @@ SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int
     if (r.key < 0) r.key = 0;
     const bool numeric = r.key > numericLimit;
     if (numeric)
-        for (auto& row : rows) setCell(row, r.key, formatPattern(leadingValue(cellAt(row, r.key)), padPattern));
+        for (auto& row : rows) setCell(row, r.key, sortPaddedText(cellAt(row, r.key), padPattern));
     r.ascending = r.key < ascendingLimit;
     const int key = r.key;
     const bool asc = r.ascending;
