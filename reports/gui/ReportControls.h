@@ -48,7 +48,7 @@ void addWeeklyUnitColumns(ReportList* offense, ReportList* defense);
 // addStatisticsColumns.
 ReportList* statisticsList(QWidget* parent, const char* name, double left, double top, double width, double height,
                            const char* firstCaption, double firstWidth);
-// The unit columns of both lists first, then each list's play columns.
+// Each list's unit columns, then its play columns.
 void addStatisticsColumns(ReportList* offense, ReportList* defense);
 
 // Fills a selector with the given entries; it sends no change and ends with
