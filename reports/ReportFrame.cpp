@@ -124,6 +124,10 @@ void appendPlayColumns(bool offense, QStringList& captions, std::vector<int>& pl
     }
 }
 
+int rosterSlotsInUse(int t) {
+    return t >= 0 && t < int(PlayerCount.size()) ? std::clamp<int>(PlayerCount[size_t(t)], 0, kRosterSlots) : 0;
+}
+
 void showReportFileError(const QString& opening, const QString& path) {
     const QString crlf = QStringLiteral("\r\n");
     showMessage(opening + crlf + crlf + path + crlf + crlf, QStringLiteral("File Error"), Icon::Exclamation,

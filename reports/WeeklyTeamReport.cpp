@@ -1,7 +1,5 @@
 #include "reports/WeeklyTeamReport.h"
 
-#include <algorithm>
-
 #include "core/Model.h"
 #include "core/Paths.h"
 #include "core/Points.h"
@@ -77,9 +75,7 @@ WeeklyTeamReport LoadWeeklyTeamReport(int t, int w) {
 
     const std::vector<int> offPlays = weeklyTeamColumns(true).plays;
     const std::vector<int> defPlays = weeklyTeamColumns(false).plays;
-    // Only the slots in use: slots past the count may still hold players of
-    // a longer roster read earlier.
-    const int inUse = t < int(PlayerCount.size()) ? std::clamp<int>(PlayerCount[size_t(t)], 0, kRosterSlots) : 0;
+    const int inUse = rosterSlotsInUse(t);
     for (int s = 0; s < inUse; ++s) {
         const RosterSlot& slot = team.Players[size_t(s)];
         const int recNo = slot.RecNo[w];
