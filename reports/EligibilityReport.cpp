@@ -5,6 +5,7 @@
 #include "core/Screen.h"
 #include "processing/PlayerFiles.h"
 #include "reports/NumberPatterns.h"
+#include "reports/ReportFrame.h"
 
 namespace {
 // The league position of an eligibility column's number, or none.
@@ -37,7 +38,6 @@ bool EligibilityFileFound() {
 EligibilityReport LoadEligibilityReport() {
     EligibilityReport r;
     r.path = eligibilityFilePath();
-    const QString crlf = QStringLiteral("\r\n");
     if (!EligibilityFileFound()) {
         r.fileMissing = true;
         return r;
@@ -45,8 +45,7 @@ EligibilityReport LoadEligibilityReport() {
     const auto records = readEligibilityFile(r.path);
     if (!records) {
         r.fileUnreadable = true;
-        showMessage(QStringLiteral("Tallyforge cannot read the following file:") + crlf + crlf + r.path + crlf + crlf,
-                    QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
+        showReportFileError(QStringLiteral("Tallyforge cannot read the following file:"), r.path);
         return r;
     }
     const std::vector<int> used = eligibilityColumns().rows;

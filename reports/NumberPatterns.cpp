@@ -30,6 +30,6 @@ QString formatPattern(double value, QStringView pattern) {
     return digits;
 }
 
-QString sortPaddedText(QStringView cellText) {
-    return formatPattern(leadingValue(cellText), u"00000.00");
+QString sortPaddedText(QStringView cellText, QStringView padPattern) {
+    return formatPattern(leadingValue(cellText), padPattern);
 }

@@ -21,6 +21,7 @@ inline constexpr const char* TwoDecimalsWide = "####0.00";
 inline constexpr const char* SortPadded = "00000.00";
 }  // namespace Pattern
 
-// The padded form a numeric sort compares: "00000.00" of the text's leading
-// number (0 when it has none, so an empty cell counts as 0).
-QString sortPaddedText(QStringView cellText);
+// The padded form a numeric sort compares: "00000.00" (or the given
+// pattern) of the text's leading number (0 when it has none, so an empty
+// cell counts as 0).
+QString sortPaddedText(QStringView cellText, QStringView padPattern = u"00000.00");

@@ -2,7 +2,6 @@
 
 #include "core/Model.h"
 #include "core/Points.h"
-#include "core/Screen.h"
 #include "processing/PlayerFiles.h"
 #include "reports/NumberPatterns.h"
 #include "reports/ReportFrame.h"
@@ -51,9 +50,7 @@ PlayerReport LoadPlayerReport(const QString& path, bool offense,
     const auto records = readPlayerFile(path);
     if (!records) {
         r.fileUnreadable = true;
-        const QString crlf = QStringLiteral("\r\n");
-        showMessage(QStringLiteral("Tallyforge cannot read the following file:") + crlf + crlf + path + crlf + crlf,
-                    QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
+        showReportFileError(QStringLiteral("Tallyforge cannot read the following file:"), path);
         return r;
     }
     if (codes.empty()) return r;

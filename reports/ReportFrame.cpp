@@ -4,6 +4,7 @@
 
 #include "core/Model.h"
 #include "core/Numbers.h"
+#include "core/Screen.h"
 #include "reports/NumberPatterns.h"
 
 namespace {
@@ -22,7 +23,7 @@ SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int
     if (r.key < 0) r.key = 0;
     const bool numeric = r.key > numericLimit;
     if (numeric)
-        for (auto& row : rows) setCell(row, r.key, formatPattern(leadingValue(cellAt(row, r.key)), padPattern));
+        for (auto& row : rows) setCell(row, r.key, sortPaddedText(cellAt(row, r.key), padPattern));
     r.ascending = r.key < ascendingLimit;
     const int key = r.key;
     const bool asc = r.ascending;
@@ -121,4 +122,14 @@ void appendPlayColumns(bool offense, QStringList& captions, std::vector<int>& pl
         captions << code;
         plays.push_back(p);
     }
+}
+
+int rosterSlotsInUse(int t) {
+    return t >= 0 && t < int(PlayerCount.size()) ? std::clamp<int>(PlayerCount[size_t(t)], 0, kRosterSlots) : 0;
+}
+
+void showReportFileError(const QString& opening, const QString& path) {
+    const QString crlf = QStringLiteral("\r\n");
+    showMessage(opening + crlf + crlf + path + crlf + crlf, QStringLiteral("File Error"), Icon::Exclamation,
+                Buttons::Ok);
 }

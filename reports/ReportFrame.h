@@ -59,6 +59,14 @@ struct TwoListLayout {
 TwoListLayout twoListLayout(double innerWidth, double innerHeight, double margin, double top1, double left1,
                             double currentHeight1);
 
+// How many of team t's roster slots are in use: slots past the count may
+// still hold players of a longer roster read earlier.
+int rosterSlotsInUse(int t);
+
+// The "File Error" box of a report whose file is missing or cannot be read:
+// the opening sentence, then the path, each followed by an empty line.
+void showReportFileError(const QString& opening, const QString& path);
+
 // The offense's or defense's unit code, trimmed, as the column captions
 // show it.
 QString unitCaption(bool offense);

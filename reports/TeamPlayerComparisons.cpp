@@ -4,6 +4,7 @@
 
 #include "core/Model.h"
 #include "reports/NumberPatterns.h"
+#include "reports/ReportFrame.h"
 
 std::vector<int> comparisonWeeks(int n) {
     std::vector<int> out;
@@ -17,7 +18,7 @@ std::vector<QStringList> LoadTeamPlayerComparisons(int t, int n) {
     if (t < 0 || t >= NumTeams || t >= int(League.Teams.size())) return rows;
     if (n < 0 || n >= League.NumWeeks || n >= kWeeks) return rows;
     const int first = std::max(0, n - 4);
-    const int inUse = t < int(PlayerCount.size()) ? std::clamp<int>(PlayerCount[size_t(t)], 0, kRosterSlots) : 0;
+    const int inUse = rosterSlotsInUse(t);
     for (int s = 0; s < inUse; ++s) {
         const RosterSlot& slot = League.Teams[size_t(t)].Players[size_t(s)];
         float seasonToDate = 0, lastFive = 0;

@@ -4,6 +4,7 @@
 
 #include "core/Model.h"
 #include "processing/PlayerFiles.h"
+#include "reports/ReportFrame.h"
 #include "reports/WeeklyTeamReport.h"
 
 WeeklyPlayerReport LoadWeeklyPlayerReport(int w) {
@@ -21,9 +22,7 @@ WeeklyPlayerReport LoadWeeklyPlayerReport(int w) {
     const int teams = std::min<int>(NumTeams, int(League.Teams.size()));
     for (int t = 0; t < teams; ++t) {
         const TeamRecord& team = League.Teams[size_t(t)];
-        // Only the slots in use: slots past the count may still hold players
-        // of a longer roster read earlier.
-        const int inUse = t < int(PlayerCount.size()) ? std::clamp<int>(PlayerCount[size_t(t)], 0, kRosterSlots) : 0;
+        const int inUse = rosterSlotsInUse(t);
         for (int s = 0; s < inUse; ++s) {
             const RosterSlot& slot = team.Players[size_t(s)];
             const int recNo = slot.RecNo[w];

@@ -1,11 +1,8 @@
 #include "reports/WeeklyTeamReport.h"
 
-#include <algorithm>
-
 #include "core/Model.h"
 #include "core/Paths.h"
 #include "core/Points.h"
-#include "core/Screen.h"
 #include "processing/PlayerFiles.h"
 #include "reports/NumberPatterns.h"
 #include "reports/ReportFrame.h"
@@ -38,11 +35,9 @@ WeekPlayerFile readWeekPlayerFile(int w) {
     // A file that is there but gives a read error is not called missing.
     f.missing = !exists;
     f.unreadable = exists;
-    const QString crlf = QStringLiteral("\r\n");
-    const QString what = exists ? QStringLiteral("Tallyforge cannot read the following file:")
-                                : QStringLiteral("Tallyforge cannot locate the following file:");
-    showMessage(what + crlf + crlf + f.path + crlf + crlf, QStringLiteral("File Error"), Icon::Exclamation,
-                Buttons::Ok);
+    showReportFileError(exists ? QStringLiteral("Tallyforge cannot read the following file:")
+                               : QStringLiteral("Tallyforge cannot locate the following file:"),
+                        f.path);
     return f;
 }
 
@@ -80,9 +75,7 @@ WeeklyTeamReport LoadWeeklyTeamReport(int t, int w) {
 
     const std::vector<int> offPlays = weeklyTeamColumns(true).plays;
     const std::vector<int> defPlays = weeklyTeamColumns(false).plays;
-    // Only the slots in use: slots past the count may still hold players of
-    // a longer roster read earlier.
-    const int inUse = t < int(PlayerCount.size()) ? std::clamp<int>(PlayerCount[size_t(t)], 0, kRosterSlots) : 0;
+    const int inUse = rosterSlotsInUse(t);
     for (int s = 0; s < inUse; ++s) {
         const RosterSlot& slot = team.Players[size_t(s)];
         const int recNo = slot.RecNo[w];

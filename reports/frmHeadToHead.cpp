@@ -16,11 +16,15 @@ namespace {
 // A grid column's width until the layout sets it.
 const double kGridColumnWidth = 800, kScheduleColumnWidth = 720, kScheduleTeamWidth = 2000;
 
+// A grid without a vertical scroll bar; the horizontal one as given.
 GridControl* grid(QWidget* parent, const char* name, int rows, int columns, int fixedColumns, double left,
-                  double top, double width, double height) {
+                  double top, double width, double height, Qt::ScrollBarPolicy horizontal, double columnWidth) {
     auto* g = new GridControl(rows, columns, 1, fixedColumns, parent);
     g->setObjectName(QString::fromLatin1(name));
     placeTwips(g, left, top, width, height);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setHorizontalScrollBarPolicy(horizontal);
+    g->setDefaultColumnWidthTwips(columnWidth);
     return g;
 }
 
@@ -31,20 +35,14 @@ int rowsFor(int designed) { return std::max(designed, int(NumTeams) + 1); }
 frmHeadToHead::frmHeadToHead(QWidget* parent)
     : ReportWindow(QStringLiteral("frmHeadToHead"), QStringLiteral("Head-to-Head Competition"), 9885, 8445, parent) {
     cboWeek = reportSelector(this, "cboWeek", 240, 240, 1935);
-    Grid2 = grid(this, "Grid2", kMatchupGridRows, 4, 0, 240, 600, 4335, 3975);
-    Grid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid2->setDefaultColumnWidthTwips(kGridColumnWidth);
+    Grid2 = grid(this, "Grid2", kMatchupGridRows, 4, 0, 240, 600, 4335, 3975, Qt::ScrollBarAlwaysOff,
+                 kGridColumnWidth);
     Label2 = reportLabel(this, "Label2", "Standings", 5040, 360);
-    Grid3 = grid(this, "Grid3", kMatchupGridRows, 4, 0, 5040, 600, 4575, 3975);
-    Grid3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid3->setDefaultColumnWidthTwips(kGridColumnWidth);
+    Grid3 = grid(this, "Grid3", kMatchupGridRows, 4, 0, 5040, 600, 4575, 3975, Qt::ScrollBarAlwaysOff,
+                 kGridColumnWidth);
     Label1 = reportLabel(this, "Label1", "Schedule", 240, 4800);
-    Grid1 = grid(this, "Grid1", kScheduleGridRows, kScheduleGridColumns, 1, 240, 5040, 8655, 3255);
-    Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Grid1->setDefaultColumnWidthTwips(kScheduleColumnWidth);
+    Grid1 = grid(this, "Grid1", kScheduleGridRows, kScheduleGridColumns, 1, 240, 5040, 8655, 3255,
+                 Qt::ScrollBarAsNeeded, kScheduleColumnWidth);
     Grid1->setColumnWidthTwips(0, kScheduleTeamWidth);
 }
 

@@ -31,11 +31,7 @@ frmLeagueStatsReport::frmLeagueStatsReport(QWidget* parent)
 
 void frmLeagueStatsReport::Form_Load() {
     SizeChildWindow(this, 0.98);
-    {
-        const QSignalBlocker block(cboWeek);
-        cboWeek->addItems(leagueStatisticsPeriods());
-        cboWeek->setCurrentIndex(-1);
-    }
+    fillSelector(cboWeek, leagueStatisticsPeriods());
     addStatisticsColumns(ListView1, ListView2);
 
     connect(cboWeek, &QComboBox::currentIndexChanged, this, [this] { cboWeek_Click(); });

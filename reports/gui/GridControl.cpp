@@ -45,11 +45,6 @@ QString GridControl::cellText(int row, int column) const {
     return cell ? cell->text() : QString();
 }
 
-void GridControl::clearFrom(int from) {
-    for (int r = std::max(from, 0); r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) setCellText(r, c, QString());
-}
-
 void GridControl::setRows(const std::vector<QStringList>& rows) {
     if (int(rows.size()) > rowCount()) {
         const int old = rowCount();

@@ -20,8 +20,6 @@ public:
     // those rows and of the rows below is emptied. The grid grows to hold
     // every row given.
     void setRows(const std::vector<QStringList>& rows);
-    // Empties every cell from row `from` down.
-    void clearFrom(int from);
 
     double columnWidthTwips(int column) const;
     void setColumnWidthTwips(int column, double twips);

@@ -86,14 +86,14 @@ ReportList* weeklyPlayerList(QWidget* parent, const char* name, double left, dou
 }
 
 void addWeeklyUnitColumns(ReportList* offense, ReportList* defense) {
-    const WeeklyTeamColumns off = weeklyTeamColumns(true);
-    const WeeklyTeamColumns def = weeklyTeamColumns(false);
-    offense->setColumnCaption(4, off.captions[3]);
-    offense->setColumnCaption(6, off.captions[5]);
-    defense->setColumnCaption(4, def.captions[3]);
-    defense->setColumnCaption(6, def.captions[5]);
-    for (int i = 7; i < off.captions.size(); ++i) offense->addColumn(off.captions[i], 350, ReportList::Align::Right);
-    for (int i = 7; i < def.captions.size(); ++i) defense->addColumn(def.captions[i], 350, ReportList::Align::Right);
+    const auto add = [](ReportList* list, const WeeklyTeamColumns& columns) {
+        list->setColumnCaption(4, columns.captions[3]);
+        list->setColumnCaption(6, columns.captions[5]);
+        for (int i = 7; i < columns.captions.size(); ++i)
+            list->addColumn(columns.captions[i], 350, ReportList::Align::Right);
+    };
+    add(offense, weeklyTeamColumns(true));
+    add(defense, weeklyTeamColumns(false));
 }
 
 ReportList* statisticsList(QWidget* parent, const char* name, double left, double top, double width, double height,
@@ -105,23 +105,27 @@ ReportList* statisticsList(QWidget* parent, const char* name, double left, doubl
 }
 
 void addStatisticsColumns(ReportList* offense, ReportList* defense) {
-    const StatisticsColumns off = statisticsColumns(true), def = statisticsColumns(false);
-    offense->addColumn(off.captions[0], 450, ReportList::Align::Center);
-    defense->addColumn(def.captions[0], 450, ReportList::Align::Center);
-    offense->addColumn(off.captions[1], 450, ReportList::Align::Center);
-    defense->addColumn(def.captions[1], 450, ReportList::Align::Center);
-    for (int i = 2; i < off.captions.size(); ++i) offense->addColumn(off.captions[i], 450, ReportList::Align::Center);
-    for (int i = 2; i < def.captions.size(); ++i) defense->addColumn(def.captions[i], 450, ReportList::Align::Center);
+    const auto add = [](ReportList* list, const StatisticsColumns& columns) {
+        for (const QString& caption : columns.captions) list->addColumn(caption, 450, ReportList::Align::Center);
+    };
+    add(offense, statisticsColumns(true));
+    add(defense, statisticsColumns(false));
+}
+
+void fillSelector(QComboBox* box, const QStringList& entries) {
+    const QSignalBlocker block(box);
+    box->addItems(entries);
+    box->setCurrentIndex(-1);
 }
 
 void fillWeekSelector(QComboBox* box) {
-    const QSignalBlocker block(box);
-    for (int w = 1; w <= League.NumWeeks; ++w) box->addItem(QStringLiteral("Week %1").arg(w));
-    box->setCurrentIndex(-1);
+    QStringList weeks;
+    for (int w = 1; w <= League.NumWeeks; ++w) weeks << QStringLiteral("Week %1").arg(w);
+    fillSelector(box, weeks);
 }
 
 void fillTeamSelector(QComboBox* box) {
-    const QSignalBlocker block(box);
-    for (int t = 0; t < NumTeams && t < int(League.Teams.size()); ++t) box->addItem(League.Teams[size_t(t)].TeamName);
-    box->setCurrentIndex(-1);
+    QStringList teams;
+    for (int t = 0; t < NumTeams && t < int(League.Teams.size()); ++t) teams << League.Teams[size_t(t)].TeamName;
+    fillSelector(box, teams);
 }

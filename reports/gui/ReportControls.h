@@ -1,6 +1,8 @@
 #pragma once
 // Controls the report windows build alike: a selector row's label and its
 // choose-only drop-down list.
+#include <QStringList>
+
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -46,11 +48,13 @@ void addWeeklyUnitColumns(ReportList* offense, ReportList* defense);
 // addStatisticsColumns.
 ReportList* statisticsList(QWidget* parent, const char* name, double left, double top, double width, double height,
                            const char* firstCaption, double firstWidth);
-// The unit columns of both lists first, then each list's play columns.
+// Each list's unit columns, then its play columns.
 void addStatisticsColumns(ReportList* offense, ReportList* defense);
 
-// Fills a selector with "Week 1" .. the league's last week, or with the
-// league's team names in team order; it sends no change and ends with
-// nothing chosen, so the window connects it and chooses the first itself.
+// Fills a selector with the given entries; it sends no change and ends with
+// nothing chosen, so the window connects it and chooses an entry itself.
+void fillSelector(QComboBox* box, const QStringList& entries);
+// The same with "Week 1" .. the league's last week, or with the league's
+// team names in team order.
 void fillWeekSelector(QComboBox* box);
 void fillTeamSelector(QComboBox* box);
