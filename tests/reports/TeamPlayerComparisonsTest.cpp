@@ -6,13 +6,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include "core/Model.h"
 #include "core/frmKVR.h"
-#include "core/gui/SharedPrinter.h"
 #include "reports/TeamPlayerComparisons.h"
 #include "reports/frmTeamHistoryReport.h"
 #include "reports/frmTeamPlayerComparisons.h"
@@ -20,6 +16,7 @@
 #include "support/Controls.h"
 #include "support/ReportListTexts.h"
 #include "support/FakeScreen.h"
+#include "support/PrintedPages.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
 
@@ -185,29 +182,16 @@ TEST(TeamPlayerComparisons, OwnMenuBarStandsInForTheMainMenus) {
 }
 
 TEST(TeamPlayerComparisons, PrintoutOnThePrinter) {
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup.sh installs it)";
+    if (!PrintedPages::toolsPresent()) GTEST_SKIP() << "poppler-utils are not installed (scripts/setup.sh installs them)";
     ComparisonLeague league;
     frmTeamPlayerComparisons w;
     w.Form_Load();
     control<QComboBox>(w, "cboWeek")->setCurrentIndex(2);
-    const QString pdf = league.app.file("Send Files/comparisons.pdf");
-    QPrinter& printer = Printer();
-    const QPrinter::OutputFormat format = printer.outputFormat();
-    const QString file = printer.outputFileName();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    PrintedPages pages(league.app.file("Send Files/comparisons.pdf"));
     w.mnuPrint->trigger();
-    printer.setOutputFileName(file);
-    printer.setOutputFormat(format);
-
-    QProcess p;
-    p.start(pdftotext, {"-layout", pdf, "-"});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
-    QStringList words;
-    for (const QString& l : lines) words << l.simplified();
-    words.removeAll(QString());
+    ASSERT_TRUE(pages.printed());
+    const QStringList lines = pages.lines();
+    const QStringList words = pages.words();
     ASSERT_GE(words.size(), 14) << lines.join('\n').toStdString();
     EXPECT_EQ(words[0], "Cmp League - Player Comparisons by Team");
     EXPECT_EQ(words[1], "Team: Anchors Status Shown for Week: Week 3");
