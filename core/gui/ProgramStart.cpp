@@ -89,6 +89,24 @@ void prepareLibraries(bool fontConfiguration, const QList<QByteArray>& plugins) 
     for (const QByteArray& file : plugins) dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL);
 }
 
+// What the application needs before its first window.
+void prepareApplication() {
+    // The menus stand in the main window, whose active child may replace
+    // them; no desktop-wide menu bar is asked for (asking starts a session
+    // bus connection before the first paint).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The program works in one thread. Qt's painting splits wide fills over
+    // the shared thread pool, which for these small windows costs more than
+    // it saves: the first toolbar paint alone started a thread per segment.
+    // One helper thread keeps the split possible and its start cheap.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // Outside a desktop session Qt knows no icon theme; the toolbar's
+    // pictures come from the standard one when it is installed.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+}
+
 }  // namespace
 
 frmKVR* Main(QtScreen* qtScreen) {
@@ -126,28 +144,6 @@ frmKVR* Main(QtScreen* qtScreen) {
     main->show();
     return main;
 }
-
-namespace {
-
-// What the application needs before its first window.
-void prepareApplication() {
-    // The menus stand in the main window, whose active child may replace
-    // them; no desktop-wide menu bar is asked for (asking starts a session
-    // bus connection before the first paint).
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The program works in one thread. Qt's painting splits wide fills over
-    // the shared thread pool, which for these small windows costs more than
-    // it saves: the first toolbar paint alone started a thread per segment.
-    // One helper thread keeps the split possible and its start cheap.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-    // Outside a desktop session Qt knows no icon theme; the toolbar's
-    // pictures come from the standard one when it is installed.
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
-    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
-}
-
-}  // namespace
 
 int RunProgram(int& argc, char** argv, const std::function<void(frmKVR*)>& shown) {
     // The font configuration reads the environment and the locale while the
