@@ -323,8 +323,11 @@ QIcon toolbarIcon(const ToolbarButton& b, const QStyle* style) {
 }  // namespace
 
 void frmKVR::prepareToolbarPictures() {
-    for (const ToolbarButton& b : kToolbarButtons)
-        if (b.tag) toolbarIcon(b, QApplication::style()).pixmap(kToolbarIconSize);
+    for (const ToolbarButton& b : kToolbarButtons) {
+        if (!b.tag) continue;
+        const QString theme = QLatin1String(b.theme);
+        if (QIcon::hasThemeIcon(theme)) QIcon::fromTheme(theme).pixmap(kToolbarIconSize);
+    }
 }
 
 void frmKVR::buildToolbar() {

@@ -35,8 +35,10 @@ public:
     // text comes back, and the dialog shows centred and modal.
     void showEditor(const QString& loadingText, const std::function<QDialog*()>& load);
 
-    // Looks the toolbar's pictures up and reads their files ahead of the
-    // window itself; start-up does it while it waits for the session bus.
+    // Looks the toolbar's pictures up in the icon theme and reads their
+    // files ahead of the window itself (the style's own pictures, for what
+    // the theme lacks, are made with the toolbar). Start-up runs it in a
+    // helper thread while no other thread uses the icon theme.
     static void prepareToolbarPictures();
 
     // The main window's colour number (as the settings keep it).

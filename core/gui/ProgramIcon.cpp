@@ -1,16 +1,22 @@
 #include "core/gui/ProgramIcon.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPainterPath>
 
-QPixmap programPixmap(int size) {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+namespace {
+// the sizes the icon offers a window, its title bar and task bar
+const QList<QSize> kProgramIconSizes = {QSize(16, 16), QSize(24, 24), QSize(32, 32),
+                                        QSize(48, 48), QSize(64, 64), QSize(128, 128)};
+
+QImage drawProgramImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
     QPainterPath tile;
@@ -23,12 +29,30 @@ QPixmap programPixmap(int size) {
     }
     p.setPen(QPen(QColor(0xff, 0xff, 0xff), s * 0.08, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(s * 0.18, s * 0.70), QPointF(s * 0.82, s * 0.30));
-    return pm;
+    return image;
+}
+}  // namespace
+
+QImage programImage(int size) {
+    // Each size is drawn once for the process, by whichever thread asks
+    // first; the others wait for that drawing rather than repeat it.
+    static std::mutex lock;
+    static std::map<int, QImage> drawn;
+    const std::lock_guard<std::mutex> guard(lock);
+    auto it = drawn.find(size);
+    if (it == drawn.end()) it = drawn.emplace(size, drawProgramImage(size)).first;
+    return it->second;
+}
+
+QPixmap programPixmap(int size) { return QPixmap::fromImage(programImage(size)); }
+
+void prepareProgramIcon() {
+    for (const QSize& size : kProgramIconSizes) programImage(size.width());
 }
 
 namespace {
-// Draws the icon at the size asked for when it is asked for, so that no
-// picture is made before something shows one.
+// The icon at the size asked for, drawn when first asked for (start-up has
+// the sizes a window offers drawn ahead).
 class ProgramIconEngine : public QIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
@@ -36,18 +60,9 @@ public:
         painter->drawPixmap(rect.topLeft(), pixmap(QSize(side, side), QIcon::Normal, QIcon::Off));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const int side = std::max(1, std::min(size.width(), size.height()));
-        const QString key = QStringLiteral("kvr-program-icon-%1").arg(side);
-        QPixmap pm;
-        if (!QPixmapCache::find(key, &pm)) {
-            pm = programPixmap(side);
-            QPixmapCache::insert(key, pm);
-        }
-        return pm;
+        return programPixmap(std::max(1, std::min(size.width(), size.height())));
     }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)};
-    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return kProgramIconSizes; }
     QIconEngine* clone() const override { return new ProgramIconEngine; }
     QString key() const override { return QStringLiteral("ProgramIconEngine"); }
 };

@@ -89,6 +89,20 @@ void prepareLibraries(bool fontConfiguration, const QList<QByteArray>& plugins) 
     for (const QByteArray& file : plugins) dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL);
 }
 
+// Start-up's helpers on X11, begun once the application object exists, and
+// waited for where their work is first needed: the session bus connection
+// (for the accessibility bridge, which the first window shown starts) and
+// the pictures: the program icon's sizes, then the toolbar's theme pictures
+// (read while this thread loads the fonts and shows the splash window;
+// nothing else uses the icon theme meanwhile).
+// Main on its own, as the tests call it, finds none running.
+std::thread busHelper;
+std::thread picturesHelper;
+
+void waitFor(std::thread& helper) {
+    if (helper.joinable()) helper.join();
+}
+
 // What the application needs before its first window.
 void prepareApplication() {
     // The menus stand in the main window, whose active child may replace
@@ -105,6 +119,11 @@ void prepareApplication() {
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    // A theme picture's first pixmap passes through the style, with the
+    // application palette: both are made here, in this thread, before the
+    // pictures helper starts.
+    QApplication::style();
+    QGuiApplication::palette();
 }
 
 }  // namespace
@@ -112,7 +131,9 @@ void prepareApplication() {
 frmKVR* Main(QtScreen* qtScreen) {
     QPointer<frmSplash> splash = new frmSplash;
     splash->setAttribute(Qt::WA_QuitOnClose, false);  // its close never ends the program
+    waitFor(busHelper);       // showing a window starts the accessibility bridge
     ShowFormCentered(splash, 0);
+    waitFor(picturesHelper);  // the icon theme is this thread's again
     // Every window from here on carries the program icon. The splash has no
     // title bar and no task bar entry, so it is shown before the icon is set
     // and is spared drawing and sending the icon in all its sizes.
@@ -158,20 +179,23 @@ int RunProgram(int& argc, char** argv, const std::function<void(frmKVR*)>& shown
     QApplication app(argc, argv);
     libraries.join();
     prepareApplication();
-    {
-        // On X11 the first text shown starts the accessibility bridge, which
-        // waits for a session bus connection (and, where no bus runs, for
-        // one to be started). That connection is opened by a helper while
-        // this thread loads what the first windows need in any case: their
-        // fonts and the toolbar's pictures.
-        std::thread bus;
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            bus = std::thread([] { QDBusConnection::sessionBus(); });
-        for (const QFont& font : {frmSplash::productFont(), frmSplash::versionFont(), QApplication::font()})
-            QFontMetrics(font).height();
+    // On X11 the first window shown starts the accessibility bridge, which
+    // waits for a session bus connection (and, where no bus runs, for one to
+    // be started). That connection is opened by a helper, and the pictures
+    // are drawn and read by another, while this thread loads the fonts the
+    // first windows need (font engines are kept for the thread that loads
+    // them) and builds the splash window.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        busHelper = std::thread([] { QDBusConnection::sessionBus(); });
+        picturesHelper = std::thread([] {
+            prepareProgramIcon();
+            frmKVR::prepareToolbarPictures();
+        });
+    } else {
         frmKVR::prepareToolbarPictures();
-        if (bus.joinable()) bus.join();
     }
+    for (const QFont& font : {frmSplash::productFont(), frmSplash::versionFont(), QApplication::font()})
+        QFontMetrics(font).height();
     QtScreen qtScreen;
     installScreen(&qtScreen);
     frmKVR* main = Main(&qtScreen);

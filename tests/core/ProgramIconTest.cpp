@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <thread>
+
 #include "core/gui/ProgramIcon.h"
 
 // The icon is drawn at the size a window asks for, when it asks.
@@ -17,4 +19,17 @@ TEST(ProgramIcon, DrawsEachSizeWhenAsked) {
         EXPECT_EQ(image, programPixmap(side).toImage()) << side;
         EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << side;   // the tile's rounded corner
     }
+}
+
+// Start-up draws the icon's sizes in a helper thread; the windows' thread
+// then shows that drawing. (A size no other test asks for, so the helper is
+// the one that draws it.)
+TEST(ProgramIcon, SizesDrawnInAHelperThreadShowInTheWindowsThread) {
+    const int side = 77;
+    std::thread([side] { programImage(side); }).join();
+    const QImage image = programIcon().pixmap(QSize(side, side)).toImage();
+    ASSERT_EQ(image.size(), QSize(side, side));
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);                                       // the rounded corner
+    EXPECT_EQ(image.pixelColor(side / 10, side / 2), QColor(0x1f, 0x6b, 0x3a));       // the tile
+    EXPECT_EQ(image.pixelColor(side * 28 / 100, side / 2), QColor(0xf2, 0xc1, 0x4e));  // the first stroke
 }

@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <thread>
+
 #include "core/frmKVR.h"
 #include "core/gui/WindowHelpers.h"
 #include "support/TempAppDir.h"
@@ -359,31 +361,64 @@ TEST(frmKVR, RightClickOnTheToolbarOrMenuBarOffersNoMenu) {
     EXPECT_TRUE(w.Toolbar1->isVisible());
 }
 
+namespace {
+// An icon theme of the test's own holding one red toolbar picture, in
+// place of the theme in use for the test's life.
+class OnePictureTheme {
+public:
+    OnePictureTheme() : paths_(QIcon::themeSearchPaths()), name_(QIcon::themeName()) {
+        app_.write("icons/kvrtest/index.theme",
+                   "[Icon Theme]\nName=kvrtest\nDirectories=24x24/actions\n\n[24x24/actions]\nSize=24\nType=Fixed\n");
+        QPixmap picture(24, 24);
+        picture.fill(Qt::red);
+        QDir().mkpath(app_.file("icons/kvrtest/24x24/actions"));
+        ok_ = picture.save(app_.file("icons/kvrtest/24x24/actions/document-print.png"));
+        QIcon::setThemeSearchPaths({app_.file("icons")});
+        QIcon::setThemeName(QStringLiteral("kvrtest"));
+    }
+    ~OnePictureTheme() {
+        QIcon::setThemeName(name_);
+        QIcon::setThemeSearchPaths(paths_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    TempAppDir app_;
+    QStringList paths_;
+    QString name_;
+    bool ok_ = false;
+};
+
+QIcon toolbarButtonIcon(const frmKVR& w, const char* tag) {
+    for (QAction* a : w.Toolbar1->actions())
+        if (a->property("Tag").toString() == QLatin1String(tag)) return a->icon();
+    return {};
+}
+}  // namespace
+
 // A button shows the icon theme's picture where the theme has one and the
 // style's own picture only where it has none.
 TEST(frmKVR, ToolbarPicturesComeFromTheThemeWhereItHasThem) {
-    TempAppDir app;
-    const QStringList paths = QIcon::themeSearchPaths();
-    const QString name = QIcon::themeName();
-    app.write("icons/kvrtest/index.theme",
-              "[Icon Theme]\nName=kvrtest\nDirectories=24x24/actions\n\n[24x24/actions]\nSize=24\nType=Fixed\n");
-    QPixmap picture(24, 24);
-    picture.fill(Qt::red);
-    QDir().mkpath(app.file("icons/kvrtest/24x24/actions"));
-    ASSERT_TRUE(picture.save(app.file("icons/kvrtest/24x24/actions/document-print.png")));
-    QIcon::setThemeSearchPaths({app.file("icons")});
-    QIcon::setThemeName(QStringLiteral("kvrtest"));
-    {
-        frmKVR w;
-        QIcon print, setup;
-        for (QAction* a : w.Toolbar1->actions()) {
-            if (a->property("Tag").toString() == "print") print = a->icon();
-            if (a->property("Tag").toString() == "setup") setup = a->icon();
-        }
-        EXPECT_EQ(print.name(), QStringLiteral("document-print"));
-        EXPECT_TRUE(setup.name().isEmpty());
-        EXPECT_FALSE(setup.isNull());
-    }
-    QIcon::setThemeName(name);
-    QIcon::setThemeSearchPaths(paths);
+    OnePictureTheme theme;
+    ASSERT_TRUE(theme.ok());
+    frmKVR w;
+    const QIcon print = toolbarButtonIcon(w, "print"), setup = toolbarButtonIcon(w, "setup");
+    EXPECT_EQ(print.name(), QStringLiteral("document-print"));
+    EXPECT_TRUE(setup.name().isEmpty());
+    EXPECT_FALSE(setup.isNull());
+}
+
+// Start-up reads the theme's pictures in a helper thread before the main
+// window is made; the toolbar then shows those pictures, and the style's
+// own where the theme has none.
+TEST(frmKVR, ToolbarPicturesReadInAHelperThreadServeTheToolbar) {
+    OnePictureTheme theme;
+    ASSERT_TRUE(theme.ok());
+    std::thread(frmKVR::prepareToolbarPictures).join();
+    frmKVR w;
+    const QIcon print = toolbarButtonIcon(w, "print"), setup = toolbarButtonIcon(w, "setup");
+    EXPECT_EQ(print.name(), QStringLiteral("document-print"));
+    EXPECT_EQ(print.pixmap(24).toImage().pixelColor(12, 12), QColor(Qt::red));
+    EXPECT_TRUE(setup.name().isEmpty());
+    EXPECT_FALSE(setup.pixmap(24).isNull());
 }
