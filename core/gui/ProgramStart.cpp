@@ -93,8 +93,9 @@ void prepareLibraries(bool fontConfiguration, const QList<QByteArray>& plugins) 
 // waited for where their work is first needed: the session bus connection
 // (for the accessibility bridge, which the first window shown starts) and
 // the pictures: the program icon's sizes, then the toolbar's theme pictures
-// (read while this thread loads the fonts and shows the splash window;
-// nothing else uses the icon theme meanwhile).
+// (read while this thread loads the fonts and builds the splash window; no
+// event is handled until both are done, so nothing else uses the icon theme
+// meanwhile, not even a change of theme).
 // Main on its own, as the tests call it, finds none running.
 std::thread busHelper;
 std::thread picturesHelper;
@@ -132,8 +133,8 @@ frmKVR* Main(QtScreen* qtScreen) {
     QPointer<frmSplash> splash = new frmSplash;
     splash->setAttribute(Qt::WA_QuitOnClose, false);  // its close never ends the program
     waitFor(busHelper);       // showing a window starts the accessibility bridge
-    ShowFormCentered(splash, 0);
     waitFor(picturesHelper);  // the icon theme is this thread's again
+    ShowFormCentered(splash, 0);
     // Every window from here on carries the program icon. The splash has no
     // title bar and no task bar entry, so it is shown before the icon is set
     // and is spared drawing and sending the icon in all its sizes.
