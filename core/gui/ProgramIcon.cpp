@@ -6,6 +6,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPainterPath>
 
 namespace {
@@ -34,8 +35,10 @@ QImage drawProgramImage(int size) {
 }  // namespace
 
 QImage programImage(int size) {
-    // Each size is drawn once for the process, by whichever thread asks
-    // first; the others wait for that drawing rather than repeat it.
+    // A size the icon offers is drawn once for the process, by whichever
+    // thread asks first; the others wait for that drawing rather than repeat
+    // it. Any other size is drawn each time.
+    if (!kProgramIconSizes.contains(QSize(size, size))) return drawProgramImage(size);
     static std::mutex lock;
     static std::map<int, QImage> drawn;
     const std::lock_guard<std::mutex> guard(lock);
@@ -51,8 +54,8 @@ void prepareProgramIcon() {
 }
 
 namespace {
-// The icon at the size asked for, drawn when first asked for (start-up has
-// the sizes a window offers drawn ahead).
+// The icon at the size asked for: a size it offers as drawn once (start-up
+// has them drawn ahead), any other kept in the pixmap cache.
 class ProgramIconEngine : public QIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
@@ -60,7 +63,15 @@ public:
         painter->drawPixmap(rect.topLeft(), pixmap(QSize(side, side), QIcon::Normal, QIcon::Off));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return programPixmap(std::max(1, std::min(size.width(), size.height())));
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        if (kProgramIconSizes.contains(QSize(side, side))) return programPixmap(side);
+        const QString key = QStringLiteral("kvr-program-icon-%1").arg(side);
+        QPixmap pm;
+        if (!QPixmapCache::find(key, &pm)) {
+            pm = programPixmap(side);
+            QPixmapCache::insert(key, pm);
+        }
+        return pm;
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return kProgramIconSizes; }
     QIconEngine* clone() const override { return new ProgramIconEngine; }

@@ -91,7 +91,7 @@ void prepareLibraries(bool fontConfiguration, const QList<QByteArray>& plugins) 
 
 // Start-up's helpers on X11, begun once the application object exists, and
 // waited for where their work is first needed: the session bus connection
-// (for the accessibility bridge, which the first window shown starts) and
+// (for the accessibility bridge, which the first text set starts) and
 // the pictures: the program icon's sizes, then the toolbar's theme pictures
 // (read while this thread loads the fonts and builds the splash window; no
 // event is handled until both are done, so nothing else uses the icon theme
@@ -104,8 +104,33 @@ void waitFor(std::thread& helper) {
     if (helper.joinable()) helper.join();
 }
 
-// What the application needs before its first window.
-void prepareApplication() {
+// Should start-up end early (an exception), the helpers are done before the
+// application object they use goes.
+struct HelpersDone {
+    HelpersDone() = default;
+    HelpersDone(const HelpersDone&) = delete;
+    HelpersDone& operator=(const HelpersDone&) = delete;
+    ~HelpersDone() {
+        waitFor(busHelper);
+        waitFor(picturesHelper);
+    }
+};
+
+// Qt's own icon engine may read the theme's pictures in a helper thread. A
+// platform theme plugin may bring an engine of its own, which need not allow
+// it: Qt's engine is the one used when the program names the theme, or when
+// no such plugin is installed.
+bool themeIconsAreQtsOwn(bool themeNamedHere) {
+    if (themeNamedHere) return true;
+    for (const QString& path : QCoreApplication::libraryPaths())
+        if (!QDir(path + QStringLiteral("/platformthemes")).entryList({QStringLiteral("*.so")}, QDir::Files).isEmpty())
+            return false;
+    return true;
+}
+
+// What the application needs before its first window; true when it names
+// the icon theme itself.
+bool prepareApplication() {
     // The menus stand in the main window, whose active child may replace
     // them; no desktop-wide menu bar is asked for (asking starts a session
     // bus connection before the first paint).
@@ -117,22 +142,26 @@ void prepareApplication() {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Outside a desktop session Qt knows no icon theme; the toolbar's
     // pictures come from the standard one when it is installed.
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    const bool nameTheme = QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor");
+    if (nameTheme) QIcon::setThemeName(QStringLiteral("Adwaita"));
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     // A theme picture's first pixmap passes through the style, with the
     // application palette: both are made here, in this thread, before the
     // pictures helper starts.
     QApplication::style();
     QGuiApplication::palette();
+    return nameTheme;
 }
 
 }  // namespace
 
 frmKVR* Main(QtScreen* qtScreen) {
+    // The splash's first text starts the accessibility bridge, which waits
+    // for the session bus connection the bus helper is opening; the window's
+    // controls are made before that.
     QPointer<frmSplash> splash = new frmSplash;
     splash->setAttribute(Qt::WA_QuitOnClose, false);  // its close never ends the program
-    waitFor(busHelper);       // showing a window starts the accessibility bridge
+    waitFor(busHelper);
     waitFor(picturesHelper);  // the icon theme is this thread's again
     ShowFormCentered(splash, 0);
     // Every window from here on carries the program icon. The splash has no
@@ -179,22 +208,24 @@ int RunProgram(int& argc, char** argv, const std::function<void(frmKVR*)>& shown
     std::thread libraries(prepareLibraries, environmentStays, imageFormatPlugins());
     QApplication app(argc, argv);
     libraries.join();
-    prepareApplication();
-    // On X11 the first window shown starts the accessibility bridge, which
-    // waits for a session bus connection (and, where no bus runs, for one to
-    // be started). That connection is opened by a helper, and the pictures
-    // are drawn and read by another, while this thread loads the fonts the
-    // first windows need (font engines are kept for the thread that loads
-    // them) and builds the splash window.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    const bool themeNamedHere = prepareApplication();
+    // On X11 the first text set starts the accessibility bridge, which waits
+    // for a session bus connection (and, where no bus runs, for one to be
+    // started). That connection is opened by a helper, and the pictures are
+    // drawn and read by another, while this thread loads the fonts the first
+    // windows need (font engines are kept for the thread that loads them)
+    // and builds the splash window.
+    const HelpersDone helpersDone;
+    const bool helpers = QGuiApplication::platformName() == QLatin1String("xcb");
+    const bool toolbarAside = helpers && themeIconsAreQtsOwn(themeNamedHere);
+    if (helpers) {
         busHelper = std::thread([] { QDBusConnection::sessionBus(); });
-        picturesHelper = std::thread([] {
+        picturesHelper = std::thread([toolbarAside] {
             prepareProgramIcon();
-            frmKVR::prepareToolbarPictures();
+            if (toolbarAside) frmKVR::prepareToolbarPictures();
         });
-    } else {
-        frmKVR::prepareToolbarPictures();
     }
+    if (!toolbarAside) frmKVR::prepareToolbarPictures();
     for (const QFont& font : {frmSplash::productFont(), frmSplash::versionFont(), QApplication::font()})
         QFontMetrics(font).height();
     QtScreen qtScreen;

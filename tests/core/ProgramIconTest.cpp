@@ -21,14 +21,17 @@ TEST(ProgramIcon, DrawsEachSizeWhenAsked) {
     }
 }
 
-// Start-up draws the icon's sizes in a helper thread; the windows' thread
-// then shows that drawing. (A size no other test asks for, so the helper is
-// the one that draws it.)
+// Start-up draws the sizes the icon offers in a helper thread; the windows'
+// thread then shows that very drawing rather than drawing again.
 TEST(ProgramIcon, SizesDrawnInAHelperThreadShowInTheWindowsThread) {
-    const int side = 77;
-    std::thread([side] { programImage(side); }).join();
+    const int side = 64;
+    QImage drawn;
+    std::thread([&drawn, side] { drawn = programImage(side); }).join();
+    ASSERT_EQ(drawn.size(), QSize(side, side));
+    EXPECT_EQ(programImage(side).cacheKey(), drawn.cacheKey());
     const QImage image = programIcon().pixmap(QSize(side, side)).toImage();
     ASSERT_EQ(image.size(), QSize(side, side));
+    EXPECT_EQ(image, drawn);
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);                                       // the rounded corner
     EXPECT_EQ(image.pixelColor(side / 10, side / 2), QColor(0x1f, 0x6b, 0x3a));       // the tile
     EXPECT_EQ(image.pixelColor(side * 28 / 100, side / 2), QColor(0xf2, 0xc1, 0x4e));  // the first stroke

@@ -369,10 +369,8 @@ public:
     OnePictureTheme() : paths_(QIcon::themeSearchPaths()), name_(QIcon::themeName()) {
         app_.write("icons/kvrtest/index.theme",
                    "[Icon Theme]\nName=kvrtest\nDirectories=24x24/actions\n\n[24x24/actions]\nSize=24\nType=Fixed\n");
-        QPixmap picture(24, 24);
-        picture.fill(Qt::red);
         QDir().mkpath(app_.file("icons/kvrtest/24x24/actions"));
-        ok_ = picture.save(app_.file("icons/kvrtest/24x24/actions/document-print.png"));
+        ok_ = repaint(Qt::red);
         QIcon::setThemeSearchPaths({app_.file("icons")});
         QIcon::setThemeName(QStringLiteral("kvrtest"));
     }
@@ -381,6 +379,12 @@ public:
         QIcon::setThemeSearchPaths(paths_);
     }
     bool ok() const { return ok_; }
+    // the picture's file in another colour
+    bool repaint(const QColor& color) {
+        QPixmap picture(24, 24);
+        picture.fill(color);
+        return picture.save(app_.file("icons/kvrtest/24x24/actions/document-print.png"));
+    }
 
 private:
     TempAppDir app_;
@@ -409,12 +413,14 @@ TEST(frmKVR, ToolbarPicturesComeFromTheThemeWhereItHasThem) {
 }
 
 // Start-up reads the theme's pictures in a helper thread before the main
-// window is made; the toolbar then shows those pictures, and the style's
-// own where the theme has none.
+// window is made; the toolbar then shows the pictures that helper read (the
+// file repainted since is not read again), and the style's own where the
+// theme has none.
 TEST(frmKVR, ToolbarPicturesReadInAHelperThreadServeTheToolbar) {
     OnePictureTheme theme;
     ASSERT_TRUE(theme.ok());
     std::thread(frmKVR::prepareToolbarPictures).join();
+    ASSERT_TRUE(theme.repaint(Qt::blue));
     frmKVR w;
     const QIcon print = toolbarButtonIcon(w, "print"), setup = toolbarButtonIcon(w, "setup");
     EXPECT_EQ(print.name(), QStringLiteral("document-print"));
