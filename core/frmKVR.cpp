@@ -315,19 +315,22 @@ const ToolbarButton kToolbarButtons[] = {
     {"help", "Tallyforge Help", "help-contents", QStyle::SP_DialogHelpButton},
 };
 
+// the icon theme's picture, or a null icon where the theme has none
+QIcon themePicture(const ToolbarButton& b) {
+    const QString theme = QLatin1String(b.theme);
+    return QIcon::hasThemeIcon(theme) ? QIcon::fromTheme(theme) : QIcon();
+}
+
 // the style's own picture only where the theme has none
 QIcon toolbarIcon(const ToolbarButton& b, const QStyle* style) {
-    const QString theme = QLatin1String(b.theme);
-    return QIcon::hasThemeIcon(theme) ? QIcon::fromTheme(theme) : style->standardIcon(b.fallback);
+    const QIcon picture = themePicture(b);
+    return picture.isNull() ? style->standardIcon(b.fallback) : picture;
 }
 }  // namespace
 
 void frmKVR::prepareToolbarPictures() {
-    for (const ToolbarButton& b : kToolbarButtons) {
-        if (!b.tag) continue;
-        const QString theme = QLatin1String(b.theme);
-        if (QIcon::hasThemeIcon(theme)) QIcon::fromTheme(theme).pixmap(kToolbarIconSize);
-    }
+    for (const ToolbarButton& b : kToolbarButtons)
+        if (b.tag) themePicture(b).pixmap(kToolbarIconSize);
 }
 
 void frmKVR::buildToolbar() {

@@ -13,6 +13,7 @@
 #include "support/FakeScreen.h"
 #include "support/ModalCloser.h"
 #include "support/TempAppDir.h"
+#include "support/ToolbarButtons.h"
 
 namespace {
 // A shell script that writes its working directory into `marker`.
@@ -35,11 +36,6 @@ QByteArray waitForFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
 }
 
-QAction* toolButton(frmKVR& w, const char* tag) {
-    for (QAction* a : w.Toolbar1->actions())
-        if (a->property("Tag").toString() == QLatin1String(tag)) return a;
-    return nullptr;
-}
 }  // namespace
 
 TEST(ExternalPrograms, AProgramThatCannotStartIsReported) {
@@ -77,7 +73,7 @@ TEST(ExternalPrograms, ToolbarButtonsStartTheSamePrograms) {
     for (const Case& c : cases) {
         const QString marker = app.file(QLatin1String(c.name) + ".ran");
         *c.path = markerScript(app, QLatin1String(c.name) + ".sh", marker);
-        QAction* button = toolButton(w, c.tag);
+        QAction* button = toolbarButton(w, c.tag);
         ASSERT_NE(button, nullptr) << c.tag;
         button->trigger();
         EXPECT_FALSE(waitForFile(marker).isEmpty()) << c.tag;
@@ -165,7 +161,7 @@ TEST(WebPages, ABrowserThatCannotBeFoundIsReported) {
     FakeScreen fake;
     fake.openUrlResult = false;
     WebSiteAddress = QStringLiteral("http://tallyforge.example");
-    QAction* help = toolButton(w, "help");
+    QAction* help = toolbarButton(w, "help");
     ASSERT_NE(help, nullptr);
     help->trigger();
     ASSERT_EQ(fake.messages.size(), 2u);

@@ -19,6 +19,7 @@
 #include "core/frmKVR.h"
 #include "core/gui/WindowHelpers.h"
 #include "support/TempAppDir.h"
+#include "support/ToolbarButtons.h"
 
 namespace {
 // Records which handler ran, so the toolbar's dispatch can be checked
@@ -167,9 +168,7 @@ TEST(frmKVR, ToolbarDispatchesByTagToTheMenuHandlers) {
     // pressing the button itself
     for (const auto& c : cases) {
         w.ran.clear();
-        QAction* button = nullptr;
-        for (QAction* a : w.Toolbar1->actions())
-            if (a->property("Tag").toString() == QLatin1String(c.tag)) button = a;
+        QAction* button = toolbarButton(w, c.tag);
         ASSERT_NE(button, nullptr) << c.tag;
         button->trigger();
         EXPECT_EQ(w.ran, QStringList{QLatin1String(c.handler)}) << c.tag;
@@ -394,9 +393,8 @@ private:
 };
 
 QIcon toolbarButtonIcon(const frmKVR& w, const char* tag) {
-    for (QAction* a : w.Toolbar1->actions())
-        if (a->property("Tag").toString() == QLatin1String(tag)) return a->icon();
-    return {};
+    QAction* a = toolbarButton(w, tag);
+    return a ? a->icon() : QIcon();
 }
 }  // namespace
 
