@@ -138,6 +138,51 @@ TEST(SetupForm, OkWithMoreTeamsGrowsTheTables) {
     EXPECT_EQ(League.Teams[98].TeamName, "T98");
 }
 
+TEST(SetupForm, ATeamNameOfBlanksEndsTheTeamList) {
+    TempAppDir app;
+    FakeScreen fake;
+    resetTeams(4);
+    NumTeams = 4;
+    SetupForm f = smallForm();
+    f.teams[2] = {"   ", "Manager of no team"};
+    f.teams[3] = {"Delta", "Dee"};
+    EXPECT_EQ(enteredTeams(f), 2);
+    ASSERT_TRUE(applySetupForm(f));
+    EXPECT_EQ(NumTeams, 2);
+    EXPECT_EQ(League.Teams.size(), 3u);
+    ASSERT_TRUE(saveSetupForm(f, false));
+    const auto saved = parseSetupTexts(app.read(kSetup + "New"));
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->teams.size(), 2u);
+    EXPECT_EQ(saved->teams[1].first, "Beta");
+}
+
+TEST(SetupForm, OkWithFewerTeamsEmptiesTheRecordAfterTheLast) {
+    // The record after the last team is the spare that nothing fills: the
+    // team that stood there goes, with its roster and history.
+    TempAppDir app;
+    FakeScreen fake;
+    resetTeams(3);
+    NumTeams = 3;
+    TeamRecord& gone = League.Teams[2];
+    gone.TeamName = "Gamma";
+    gone.Manager = "Gus";
+    gone.Players[0].Name = "Old Player";
+    gone.Players[0].ID = 5;
+    gone.History.SeasonFP = 12;
+    PlayerCount[2] = 1;
+    ASSERT_TRUE(applySetupForm(smallForm()));
+    ASSERT_EQ(NumTeams, 2);
+    ASSERT_EQ(League.Teams.size(), 3u);
+    const TeamRecord& spare = League.Teams[2];
+    EXPECT_TRUE(spare.TeamName.isEmpty());
+    EXPECT_TRUE(spare.Manager.isEmpty());
+    EXPECT_EQ(spare.Players[0].ID, 0);
+    EXPECT_EQ(spare.Players[0].Name.trimmed(), "");
+    EXPECT_EQ(spare.History.SeasonFP, 0);
+    EXPECT_EQ(PlayerCount[2], 0);
+}
+
 TEST(SetupForm, OkRefusesNumbersTheModelCannotHold) {
     struct Case {
         const char* what;

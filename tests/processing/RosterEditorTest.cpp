@@ -120,6 +120,12 @@ TEST(ReadRoster, WeekCountAlerts) {
           "Roster File Alert: The roster ends at row 14, which has no player ID.\r\n\r\n"
           "The players from row 14 down will not be stored."},
          false},
+        {"a roster of exactly the roster size, the active count met: no alert",
+         [](RosterFixture& f) {
+             f.players(1, 9, "1", "1", "1");
+             f.players(10, 12, "0", "0", "0");
+         },
+         {}, {}, false},
         {"an active row without an ID is counted as active",
          [](RosterFixture& f) {
              f.players(1, 8, "1");
