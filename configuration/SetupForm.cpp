@@ -1,5 +1,7 @@
 #include "configuration/SetupForm.h"
 
+#include <cmath>
+
 #include "configuration/EditorFiles.h"
 #include "core/LeagueFiles.h"
 #include "core/Model.h"
@@ -40,13 +42,25 @@ struct SetupNumbers {
     std::array<int16_t, kUsedPositions> offMax{}, defMax{};
 };
 
+// The season's length decides the form of the roster and history files:
+// a season of a mistyped length would have the next roster save write the
+// file without the weeks it holds. It must be a whole number the week
+// tables hold (26 weeks, a season of at most 25); nothing, after a message
+// without icon, when it is not.
+bool seasonWeeksFit(const QString& text) {
+    const auto refuse = [](const QString& why) {
+        showMessage(QStringLiteral("Number of weeks in season ") + why, appTitle(), Icon::None, Buttons::Ok);
+        return false;
+    };
+    if (leadingValue(text) > kMaxSeasonWeeks) return refuse(QStringLiteral("may not exceed %1").arg(kMaxSeasonWeeks));
+    const auto weeks = numberValue(text);
+    if (!weeks || *weeks != std::floor(*weeks)) return refuse(QStringLiteral("must be a whole number"));
+    if (*weeks < 1) return refuse(QStringLiteral("may not be below 1"));
+    return true;
+}
+
 std::optional<SetupNumbers> checkedNumbers(const SetupForm& f) {
-    // the week tables hold 26 weeks
-    if (leadingValue(f.numWeeks) > kMaxSeasonWeeks) {
-        showMessage(QStringLiteral("Number of weeks in season may not exceed %1").arg(kMaxSeasonWeeks), appTitle(),
-                    Icon::None, Buttons::Ok);
-        return std::nullopt;
-    }
+    if (!seasonWeeksFit(f.numWeeks)) return std::nullopt;
     SetupNumbers n;
     const std::pair<const QString*, std::pair<int16_t*, const char*>> boxes[] = {
         {&f.numPlayers, {&n.rosterSize, "Team Roster Size"}},
@@ -182,12 +196,6 @@ bool saveSetupForm(const SetupForm& form, bool makeDefault) {
     for (const auto& [name, what] : names)
         if (!name->trimmed().isEmpty() && !checkEditorName(*name, QString(), QString::fromLatin1(what))) return false;
     if (!checkedNumbers(form)) return false;
-    // A league with a negative number of weeks cannot be loaded.
-    if (leadingValue(form.numWeeks) < 0) {
-        showMessage(QStringLiteral("Number of weeks in season may not be below 0"), appTitle(), Icon::None,
-                    Buttons::Ok);
-        return false;
-    }
 
     SetupTexts s;
     for (const TextField& t : kTextFields) s.*t.file = t.trimmed ? (form.*t.form).trimmed() : form.*t.form;

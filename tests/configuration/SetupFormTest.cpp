@@ -191,6 +191,13 @@ TEST(SetupForm, OkRefusesNumbersTheModelCannotHold) {
     } cases[] = {
         {"26 weeks", [](SetupForm& f) { f.numWeeks = "26"; }, "Number of weeks in season may not exceed 25"},
         {"25.5 weeks", [](SetupForm& f) { f.numWeeks = "25.5"; }, "Number of weeks in season may not exceed 25"},
+        // a typo in the weeks box would shorten every roster at the next roster save
+        {"l6 weeks", [](SetupForm& f) { f.numWeeks = "l6"; }, "Number of weeks in season must be a whole number"},
+        {"no weeks", [](SetupForm& f) { f.numWeeks = ""; }, "Number of weeks in season must be a whole number"},
+        {"16 and a letter", [](SetupForm& f) { f.numWeeks = "16x"; }, "Number of weeks in season must be a whole number"},
+        {"2.5 weeks", [](SetupForm& f) { f.numWeeks = "2.5"; }, "Number of weeks in season must be a whole number"},
+        {"-3 weeks", [](SetupForm& f) { f.numWeeks = "-3"; }, "Number of weeks in season may not be below 1"},
+        {"0 weeks", [](SetupForm& f) { f.numWeeks = "0"; }, "Number of weeks in season may not be below 1"},
         {"roster size", [](SetupForm& f) { f.numPlayers = "40000"; }, "Team Roster Size"},
         {"injured", [](SetupForm& f) { f.numIR = "-32769"; }, "Maximum on Injured Reserve"},
         {"maximum", [](SetupForm& f) { f.defense[4].maximum = "99999"; }, "defensive position row 5"},
@@ -212,7 +219,7 @@ TEST(SetupForm, OkRefusesNumbersTheModelCannotHold) {
     TempAppDir app;
     FakeScreen fake;
     SetupForm f = smallForm();
-    f.numWeeks = "25";
+    f.numWeeks = " 25 ";
     f.numPlayers = "32767";
     f.numIR = "-32768";
     EXPECT_TRUE(applySetupForm(f));
@@ -222,15 +229,23 @@ TEST(SetupForm, OkRefusesNumbersTheModelCannotHold) {
 }
 
 TEST(SetupForm, WeeksMessageHasNoIconAndTheProgramTitle) {
-    TempAppDir app;
-    FakeScreen fake;
-    SetupForm f = smallForm();
-    f.numWeeks = "26";
-    EXPECT_FALSE(applySetupForm(f));
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "Number of weeks in season may not exceed 25");
-    EXPECT_EQ(fake.messages[0].icon, Icon::None);
-    EXPECT_EQ(fake.messages[0].title, appTitle());
+    const std::pair<const char*, const char*> cases[] = {
+        {"26", "Number of weeks in season may not exceed 25"},
+        {"l6", "Number of weeks in season must be a whole number"},
+        {"0", "Number of weeks in season may not be below 1"},
+    };
+    for (const auto& [weeks, text] : cases) {
+        TempAppDir app;
+        FakeScreen fake;
+        SetupForm f = smallForm();
+        f.numWeeks = weeks;
+        EXPECT_FALSE(applySetupForm(f)) << weeks;
+        ASSERT_EQ(fake.messages.size(), 1u) << weeks;
+        EXPECT_EQ(fake.messages[0].text, text);
+        EXPECT_EQ(fake.messages[0].icon, Icon::None);
+        EXPECT_EQ(fake.messages[0].buttons, Buttons::Ok);
+        EXPECT_EQ(fake.messages[0].title, appTitle());
+    }
 }
 
 TEST(SetupForm, SaveWritesWhatTheLoaderReads) {
@@ -239,7 +254,7 @@ TEST(SetupForm, SaveWritesWhatTheLoaderReads) {
     SetupForm f = smallForm();
     f.teams[0].first = " Alpha ";
     f.teams[3] = {"After the gap", "X"};   // row 3 is blank: the list ends before it
-    f.numWeeks = "";
+    f.numWeeks = "16.0";
     f.numIR = "2.5";
     f.offense[0] = {"Quarterback", "QB", "3.5"};
     f.offense[1] = {"Kicker", "K*", ""};
@@ -251,7 +266,7 @@ TEST(SetupForm, SaveWritesWhatTheLoaderReads) {
     ASSERT_TRUE(saveSetupForm(f, false));
     EXPECT_TRUE(fake.messages.empty());
     const QByteArray bytes = app.read(kSetup + "New");
-    EXPECT_TRUE(bytes.startsWith("\"New League\"\r\n\"New\"\r\n15\r\n12\r\n0\r\n2.5\r\n2\r\n\" Alpha \"\r\n\"Ann\"\r\n"
+    EXPECT_TRUE(bytes.startsWith("\"New League\"\r\n\"New\"\r\n15\r\n12\r\n16\r\n2.5\r\n2\r\n\" Alpha \"\r\n\"Ann\"\r\n"
                                  "\"Beta\"\r\n\"Bob\"\r\n\"Quarterback\"\r\n\"QB\"\r\n\"3.5\"\r\n\"Kicker\"\r\n\"K*\"\r\n\"\"\r\n"))
         << bytes.left(200).toStdString();
     EXPECT_TRUE(QFileInfo(app.file("Data Files/Data")).isDir());
@@ -292,7 +307,9 @@ TEST(SetupForm, SaveRefusalsWriteNothing) {
          "ssss\" cannot be used"},
         {"26 weeks", [](SetupForm& f) { f.numWeeks = "26"; }, "Tallyforge", "may not exceed 25"},
         {"25.5 weeks", [](SetupForm& f) { f.numWeeks = "25.5"; }, "Tallyforge", "may not exceed 25"},
-        {"negative weeks", [](SetupForm& f) { f.numWeeks = "-1"; }, "Tallyforge", "below 0"},
+        {"negative weeks", [](SetupForm& f) { f.numWeeks = "-1"; }, "Tallyforge", "may not be below 1"},
+        {"no weeks", [](SetupForm& f) { f.numWeeks = ""; }, "Tallyforge", "must be a whole number"},
+        {"a letter in the weeks", [](SetupForm& f) { f.numWeeks = "l6"; }, "Tallyforge", "must be a whole number"},
         {"maximum", [](SetupForm& f) { f.offense[0].maximum = "32768"; }, "Tallyforge", "offensive position row 1"},
     };
     for (const Case& c : cases) {
