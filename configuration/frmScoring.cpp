@@ -108,8 +108,8 @@ void frmScoring::showForm(const ScoringForm& f) {
 
 void frmScoring::cmdOK_Click(int Index) {
     if (Index == 0) {
-        applyScoringForm(readForm(), ScoringRules);
-        accept();
+        // a refused number leaves the dialog open and the rules as they were
+        if (applyScoringForm(readForm(), ScoringRules)) accept();
     } else {
         reject();
     }
