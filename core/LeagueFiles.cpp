@@ -441,41 +441,52 @@ void LoadLeagueHistory() {
 namespace {
 
 // The frame the scoring and the data format file share: the file `name` in
-// its folder, read by `read`. A name that cannot be part of a path, a missing
-// or unreadable file and one that `read` refuses (false) all show `missingText`
-// with the path, and the model keeps what it held.
+// its folder, read by `read`. A name that cannot be part of a path and a
+// missing file show `missingText` with the path; a file that cannot be read
+// or that `read` refuses (false, with why) shows the same, or, given the
+// file's `damagedWhat`, says that it cannot be loaded and why. The model
+// keeps what it held.
 template <class Read>
-void loadNamedFile(const QString& subFolder, const QString& name, const QString& missingText, Read read) {
+void loadNamedFile(const QString& subFolder, const QString& name, const QString& missingText,
+                   const QString& damagedWhat, Read read) {
     const QString path = filePathIn(subFolder, name);
-    const auto missing = [&path, &missingText] {
-        showMessage(missingText + kCrLf + path, appTitle(), Icon::Exclamation, Buttons::Ok);
-    };
     if (!isSafeName(name) || !FileExists(path)) {
-        missing();
+        showMessage(missingText + kCrLf + path, appTitle(), Icon::Exclamation, Buttons::Ok);
         return;
     }
     BusyScope busy;
+    QString why = QStringLiteral("The file cannot be read.");
     auto reader = LeagueTextReader::open(path);
-    if (!reader || !read(*reader)) missing();
+    if (reader && read(*reader, &why)) return;
+    if (damagedWhat.isEmpty())
+        showMessage(missingText + kCrLf + path, appTitle(), Icon::Exclamation, Buttons::Ok);
+    else
+        showMessage(QStringLiteral("The ") + damagedWhat + QStringLiteral(" cannot be loaded:") + kCrLf + path +
+                        kCrLf + kCrLf + why,
+                    QStringLiteral("File Load Error"), Icon::Exclamation, Buttons::Ok);
 }
 
 // The scoring file into ScoringRules; false, with ScoringRules unchanged, when
 // the file breaks off before its bench factors.
-bool readScoring(LeagueTextReader& r) {
-    const auto texts = parseScoringTexts(r);
+bool readScoring(LeagueTextReader& r, QString* why) {
+    const auto texts = parseScoringTexts(r, why);
     if (!texts) return false;
     scoringFromTexts(*texts, ScoringRules);
     return true;
 }
 
 // The data format file `name` into DataFormat; false, with DataFormat
-// unchanged, when the file breaks off or holds a number out of range.
-bool readDataFormat(LeagueTextReader& r, const QString& name) {
-    const auto texts = parseDataFormatTexts(r);
+// unchanged and why, when the file breaks off or holds a number out of range.
+bool readDataFormat(LeagueTextReader& r, const QString& name, QString* why) {
+    const auto texts = parseDataFormatTexts(r, why);
     if (!texts) return false;
     DataFormatRecord d = DataFormat;
     d.LoadedDataFormat = name;
-    if (!dataFormatFromTexts(*texts, d)) return false;
+    int refused = 0;
+    if (!dataFormatFromTexts(*texts, d, &refused)) {
+        if (why) *why = QStringLiteral("Line %1 holds a number outside -32768 to 32767.").arg(refused + 1);
+        return false;
+    }
     DataFormat = d;
     return true;
 }
@@ -484,12 +495,14 @@ bool readDataFormat(LeagueTextReader& r, const QString& name) {
 
 void LoadScoringFile(const QString& name) {
     ScoringRules.LoadedScoringFile = name;
-    loadNamedFile(QStringLiteral("\\Scoring"), name, QStringLiteral("Cannot Find Scoring File"), readScoring);
+    loadNamedFile(QStringLiteral("\\Scoring"), name, QStringLiteral("Cannot Find Scoring File"), QString(),
+                  readScoring);
 }
 
 void LoadDataFormat(const QString& name) {
     loadNamedFile(QStringLiteral("\\Data Format"), name, QStringLiteral("Cannot Find Data Format File"),
-                  [&name](LeagueTextReader& r) { return readDataFormat(r, name); });
+                  QStringLiteral("Data Format File"),
+                  [&name](LeagueTextReader& r, QString* why) { return readDataFormat(r, name, why); });
 }
 
 // ---- loading a league -----------------------------------------------------------
