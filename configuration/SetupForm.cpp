@@ -88,6 +88,29 @@ std::optional<SetupNumbers> checkedNumbers(const SetupForm& f) {
     return n;
 }
 
+// The league ID names the setup file and, as read back from it, the
+// league's roster, history and player files. An ID that the file cannot hold
+// as it stands (a double quote, a character outside the file's code page)
+// would load as another ID whose files are other files; one that begins with
+// a point names a hidden file, which neither loading nor the league lists
+// find. Such an ID is refused in the manner of an empty one.
+bool leagueIdLoadsBack(const QString& id, const QByteArray& setupBytes) {
+    QString why;
+    if (id.startsWith(QLatin1Char('.'))) {
+        why = QStringLiteral("A League ID that begins with \".\" names a hidden file, which loading a league does "
+                             "not find.");
+    } else {
+        const auto back = parseSetupTexts(setupBytes);
+        if (back && back->leagueId == id) return true;
+        why = QStringLiteral("\"%1\" would be read back from its setup file as \"%2\", and the league's files "
+                             "would go under that other name.")
+                  .arg(id, back ? back->leagueId : QString());
+    }
+    showMessage(QStringLiteral("Invalid LeagueID!") + QStringLiteral("\r\n\r\n") + why, appTitle(), Icon::Exclamation,
+                Buttons::Ok);
+    return false;
+}
+
 }  // namespace
 
 QString aliasCodeCell(const PositionRecord& p) {
@@ -218,6 +241,8 @@ bool saveSetupForm(const SetupForm& form, bool makeDefault) {
                     Buttons::Ok);
         return false;
     }
+
+    if (!leagueIdLoadsBack(s.leagueId, bytes)) return false;
 
     std::optional<BusyScope> busy;
     busy.emplace();

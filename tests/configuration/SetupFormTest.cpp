@@ -305,6 +305,13 @@ TEST(SetupForm, SaveRefusalsWriteNothing) {
          "iiii\" cannot be used"},
         {"scoring name too long", [](SetupForm& f) { f.scoringFile = QString(256, 's'); }, "File Name Error",
          "ssss\" cannot be used"},
+        // IDs that would not load back as themselves
+        {"ID with a double quote", [](SetupForm& f) { f.leagueId = "My \"Best\" League"; }, "Tallyforge",
+         "Invalid LeagueID!\r\n\r\n\"My \"Best\" League\" would be read back from its setup file as \"My 'Best' League\""},
+        {"ID outside the code page", [](SetupForm& f) { f.leagueId = QString::fromUtf8("Liga \xce\xa9"); }, "Tallyforge",
+         "Invalid LeagueID!\r\n\r\n"},
+        {"hidden ID", [](SetupForm& f) { f.leagueId = " .League"; }, "Tallyforge",
+         "Invalid LeagueID!\r\n\r\nA League ID that begins with \".\" names a hidden file"},
         {"26 weeks", [](SetupForm& f) { f.numWeeks = "26"; }, "Tallyforge", "may not exceed 25"},
         {"25.5 weeks", [](SetupForm& f) { f.numWeeks = "25.5"; }, "Tallyforge", "may not exceed 25"},
         {"negative weeks", [](SetupForm& f) { f.numWeeks = "-1"; }, "Tallyforge", "may not be below 1"},
@@ -324,7 +331,7 @@ TEST(SetupForm, SaveRefusalsWriteNothing) {
         EXPECT_EQ(fake.messages[0].title, c.title) << c.what;
         EXPECT_TRUE(fake.messages[0].text.contains(c.message)) << c.what;
         EXPECT_EQ(app.read(kSetup + "Old"), "old bytes") << c.what;
-        EXPECT_EQ(QDir(app.file("Leagues/Setup")).entryList(QDir::Files).size(), 1) << c.what;
+        EXPECT_EQ(QDir(app.file("Leagues/Setup")).entryList(QDir::Files | QDir::Hidden).size(), 1) << c.what;
         EXPECT_FALSE(QFile::exists(app.file("Leagues/Old"))) << c.what;
         EXPECT_TRUE(DefaultLeague.isEmpty()) << c.what;
     }
