@@ -1,12 +1,12 @@
 #include "processing/gui/PlayerFileList.h"
 
-#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 
 #include "core/Paths.h"
 #include "core/Screen.h"
+#include "processing/PlayerFiles.h"
 #include "processing/PlayerList.h"
 
 QString playerFilesFolder() { return appPath(QStringLiteral("\\Leagues\\Player Files")); }
@@ -14,7 +14,7 @@ QString playerFilesFolder() { return appPath(QStringLiteral("\\Leagues\\Player F
 void fillPlayerFileList(QListWidget* files, const QString& folder) {
     const QSignalBlocker quiet(files);
     files->clear();
-    files->addItems(QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    files->addItems(playerFileNames(folder));
 }
 
 void listChosenPlayerFile(QListWidget* files, const QString& folder, QListWidget* players) {

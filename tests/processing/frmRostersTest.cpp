@@ -88,6 +88,20 @@ TEST(frmRosters, LoadShowsTheFirstTeamAndThePlayerFile) {
     EXPECT_EQ(e.action("mnuEdit(3)")->shortcut(), QKeySequence(Qt::Key_Delete));
 }
 
+TEST(frmRosters, OpensOnTheFirstPlayerFileNotOnTheEligibilityFile) {
+    RosterWindowLeague league;
+    // the eligibility file sorts first; its records are no player records
+    league.app.write(QStringLiteral("Leagues/Player Files/TST Eligibility"), QByteArray(193 * 3, 'E'));
+    frmRosters w;
+    auto* files = control<QListWidget>(w, "File1");
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), "TST Week 1");
+    EXPECT_EQ(files->currentRow(), 0);
+    auto* list = control<QListWidget>(w, "List1");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->item(0)->text().startsWith(" Dee"));
+}
+
 TEST(frmRosters, AddTakesTheClickedLineOrElseThePlayerPickedLast) {
     Editor e;
     auto* list = control<QListWidget>(e.w, "List1");
