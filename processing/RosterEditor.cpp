@@ -263,6 +263,27 @@ void deleteRows(GridCells& grid, int startRow, int endRow) {
         for (int c = 0; c < cols; ++c) grid.setCellText(r, c, QString());
 }
 
+int rowHoldingPlayer(const GridCells& grid, const PlayerIdentity& player) {
+    const auto id = rosterCellValue(player.ID.str());
+    if (!id || *id <= 0) return 0;
+    const int last = lastSlotRow(grid);
+    for (int r = 1; r <= last; ++r)
+        if (rosterCellValue(grid.cellText(r, 1)) == id) return r;
+    return 0;
+}
+
+int AddRosterPlayer(GridCells& grid, const PlayerIdentity& player) {
+    if (const int row = rowHoldingPlayer(grid, player)) {
+        showMessage(QStringLiteral("%1 (ID %2) is already on this team's roster, in row %3.")
+                            .arg(player.Name.trimmed(), player.ID.trimmed())
+                            .arg(row) +
+                        kCrLf + kCrLf + QStringLiteral("A player holds one roster slot; he was not added again."),
+                    appTitle(), Icon::Exclamation, Buttons::Ok);
+        return 0;
+    }
+    return addPlayerRow(grid, player);
+}
+
 int addPlayerRow(GridCells& grid, const PlayerIdentity& player) {
     const int last = lastSlotRow(grid);
     for (int r = 1; r <= last; ++r) {

@@ -104,3 +104,13 @@ void deleteRows(GridCells& grid, int startRow, int endRow);
 // Puts the player into the first row (1..99) whose name is blank; gives back
 // that row, or 0 when every row holds a name.
 int addPlayerRow(GridCells& grid, const PlayerIdentity& player);
+
+// The row (1..99) whose ID cell holds the player's ID, the ID by which the
+// history update finds his record; 0 when none does or his ID is no number
+// above 0.
+int rowHoldingPlayer(const GridCells& grid, const PlayerIdentity& player);
+
+// Add: the player into the first free row, unless a row already holds him: a
+// second slot would score his points twice. Gives back the row, or 0 when
+// nothing was added (a message names the row that holds him).
+int AddRosterPlayer(GridCells& grid, const PlayerIdentity& player);

@@ -281,6 +281,48 @@ TEST(RosterGrid, AddFillsTheFirstRowWithoutAName) {
     for (int r = 1; r < kRosterGridRows; ++r) EXPECT_EQ(full.grid.cellText(r, 0), before.cellText(r, 0));
 }
 
+TEST(RosterGrid, AddRefusesAPlayerTheGridHoldsAlready) {
+    // Two slots of one ID would both be scored by the update.
+    struct Case {
+        const char* what;
+        const char* id;       // the picked player's ID
+        int holdingRow;       // 0: he is added
+    } cases[] = {
+        {"the same ID", "103", 3},
+        {"the ID as the picker cuts it, with blanks", "105  ", 5},
+        {"a row below the end of the roster holds him", "140", 40},
+        {"another ID", "199", 0},
+        {"no ID", "     ", 0},
+    };
+    for (const auto& c : cases) {
+        RosterFixture f;
+        f.players(1, 5);
+        f.row(40, {"Stray", "140.2", "P", "BOS"});
+        PlayerIdentity p;
+        p.Name = "Again, Somebody";
+        p.ID = c.id;
+        p.Position = "P";
+        const CellTable before = f.grid;
+        EXPECT_EQ(rowHoldingPlayer(f.grid, p), c.holdingRow) << c.what;
+        const int added = AddRosterPlayer(f.grid, p);
+        if (c.holdingRow > 0) {
+            EXPECT_EQ(added, 0) << c.what;
+            for (int r = 1; r < kRosterGridRows; ++r)
+                for (int col = 0; col < 7; ++col) ASSERT_EQ(f.grid.cellText(r, col), before.cellText(r, col)) << c.what;
+            ASSERT_EQ(f.fake.messages.size(), 1u) << c.what;
+            EXPECT_EQ(f.fake.messages[0].text,
+                      QStringLiteral("Again, Somebody (ID %1) is already on this team's roster, in row %2.\r\n\r\n"
+                                     "A player holds one roster slot; he was not added again.")
+                          .arg(QString::fromLatin1(c.id).trimmed())
+                          .arg(c.holdingRow));
+            EXPECT_EQ(f.fake.messages[0].icon, Icon::Exclamation);
+        } else {
+            EXPECT_EQ(added, 6) << c.what;
+            EXPECT_TRUE(f.fake.messages.empty()) << c.what;
+        }
+    }
+}
+
 TEST(RosterGrid, CopyTextAndPasteBlocks) {
     RosterFixture f;
     f.players(1, 5, "1", "2", "3");

@@ -118,9 +118,19 @@ TEST(frmRosters, AddTakesTheClickedLineOrElseThePlayerPickedLast) {
     EXPECT_TRUE(control<QLabel>(e.w, "lblSelectedPlayer")->text().isEmpty());
     EXPECT_EQ(list->currentRow(), -1);
 
-    // no line clicked: the player picked last, again
+    // no line clicked: the player picked last, who holds row 4 already: one
+    // player, one slot
+    e.league.fake.messages.clear();
     e.button("cmdAdd")->click();
-    EXPECT_EQ(e.cell(5, 1), QStringLiteral("31   "));
+    EXPECT_TRUE(e.cell(5, 0).isEmpty());
+    ASSERT_EQ(e.league.fake.messages.size(), 1u);
+    EXPECT_TRUE(e.league.fake.messages[0].text.startsWith("Zed (ID 31) is already on this team's roster, in row 4."));
+    EXPECT_EQ(e.w.Dirty, 1);
+
+    // the player picked last is added when the grid does not hold him
+    SelectedPlayer = pickerIdentity("Earlier", "99");
+    e.button("cmdAdd")->click();
+    EXPECT_EQ(e.cell(5, 1), QStringLiteral("99   "));
 
     // a full grid takes nobody but is marked changed
     Editor full;
