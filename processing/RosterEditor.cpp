@@ -192,10 +192,19 @@ SaveResult SaveRoster(const GridCells& grid, int team, const RosterLeague& opene
         } else if (team < 0 || team >= NumTeams) {
             result = SaveResult::Nothing;
         } else {
-            if (ReadRoster(grid, team, League.NumWeeks))
+            // The model takes the grid only together with the file: after a
+            // failed write it is put back, so that the league in memory is
+            // the league on disk and no later save writes the abandoned edit.
+            const auto before = League.Teams[static_cast<size_t>(team)].Players;
+            const int16_t count = PlayerCount[static_cast<size_t>(team)];
+            if (ReadRoster(grid, team, League.NumWeeks)) {
                 result = SaveResult::Cancelled;
-            else if (SaveRosterFile())
+            } else if (SaveRosterFile()) {
                 result = SaveResult::Saved;
+            } else {
+                League.Teams[static_cast<size_t>(team)].Players = before;
+                PlayerCount[static_cast<size_t>(team)] = count;
+            }
         }
     }
     screen().status(League.LeagueName);

@@ -80,8 +80,9 @@ struct RosterLeague {
 enum class SaveResult { Saved, Cancelled, Failed, Nothing };
 
 // Save: status text and busy pointer, the league check, ReadRoster, and the
-// roster file of all teams written whole. The idle text comes back in every
-// case.
+// roster file of all teams written whole. When the file cannot be written
+// the team's slots go back to what they were, as the file on disk holds
+// them. The idle text comes back in every case.
 SaveResult SaveRoster(const GridCells& grid, int team, const RosterLeague& opened);
 
 // Block commands. A block is a normalised rectangle of cells.

@@ -10,6 +10,7 @@
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
+#include "configuration/Unwritable.h"
 
 namespace {
 
@@ -436,6 +437,46 @@ TEST(SaveRoster, RefusesWhenAnotherLeagueIsLoadedAndWhenAlertIsCancelled) {
     f.fake.messages.clear();
     EXPECT_EQ(SaveRoster(f.grid, 0, opened), SaveResult::Saved);
     EXPECT_TRUE(f.fake.messages.empty());
+}
+
+TEST(SaveRoster, AFailedWriteLeavesTheLeagueInMemoryAsOnDisk) {
+    RosterFixture f;
+    PlayerCount[0] = 1;
+    f.slot(0, 0).Name = "Saved";
+    f.slot(0, 0).ID = 5;
+    f.slot(0, 0).RecNo[1] = 8;
+    ASSERT_EQ(SaveRoster(CellTable(kRosterGridRows, rosterGridCols(3)), 1, RosterLeague::current()), SaveResult::Saved);
+    const QByteArray onDisk = f.app.read(QStringLiteral("Leagues/Rosters/TST Roster"));
+    ASSERT_FALSE(onDisk.isEmpty());
+
+    // the roster folder cannot take the new file
+    const QString folder = f.app.file(QStringLiteral("Leagues/Rosters"));
+    {
+        Unwritable locked(folder);
+        if (!locked.works()) GTEST_SKIP() << "no folder can be made to refuse files here";
+        f.row(1, {"Abandoned", "7", "QB", "NYY", "0"});
+        f.row(2, {"Second", "8", "QB", "NYY", "0"});
+        EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Failed);
+    }
+    ASSERT_EQ(f.fake.messages.size(), 1u);
+    EXPECT_EQ(f.fake.messages[0].title, "File Error");
+    EXPECT_EQ(PlayerCount[0], 1);
+    EXPECT_EQ(f.slot(0, 0).Name.trimmed(), "Saved");
+    EXPECT_EQ(f.slot(0, 0).ID, 5);
+    EXPECT_EQ(f.slot(0, 0).RecNo[1], 8);
+    EXPECT_EQ(f.slot(0, 1).Name.trimmed(), "");
+    EXPECT_EQ(f.app.read(QStringLiteral("Leagues/Rosters/TST Roster")), onDisk);
+
+    // the next save of another team writes nothing of the abandoned edit
+    CellTable other(kRosterGridRows, rosterGridCols(3));
+    other.setCellText(1, 0, "Other");
+    other.setCellText(1, 1, "9");
+    EXPECT_EQ(SaveRoster(other, 1, RosterLeague::current()), SaveResult::Saved);
+    const auto teams = parseRosterFile(f.app.read(QStringLiteral("Leagues/Rosters/TST Roster")), 2, 3);
+    ASSERT_TRUE(teams.has_value());
+    ASSERT_EQ((*teams)[0].count, 1);
+    EXPECT_EQ((*teams)[0].players[0].Name.trimmed(), "Saved");
+    EXPECT_EQ((*teams)[1].players[0].Name.trimmed(), "Other");
 }
 
 TEST(SaveRoster, AFailedWriteIsReportedAndLeavesWhatStoodThere) {

@@ -15,6 +15,7 @@
 #include "configuration/gui/TypedGrid.h"
 #include "core/LeagueFiles.h"
 #include "core/frmKVR.h"
+#include "configuration/Unwritable.h"
 #include "processing/RosterWindowFixture.h"
 #include "processing/frmRosters.h"
 #include "support/Controls.h"
@@ -280,6 +281,27 @@ TEST(frmRosters, ACancelledAlertStoresNothingAndKeepsTheEdits) {
     EXPECT_EQ(e.w.Dirty, 1);
     EXPECT_TRUE(e.w.SaveCancelled);
     EXPECT_EQ(e.league.fake.lastStatus(), "Test League");
+}
+
+TEST(frmRosters, AFailedSaveKeepsTheEditsUnsavedAndTheLeagueAsOnDisk) {
+    Editor e;
+    e.type(3, 6, "2");   // Cy goes on injured reserve in week 3
+    {
+        Unwritable locked(e.league.app.file(QStringLiteral("Leagues/Rosters")));
+        if (!locked.works()) GTEST_SKIP() << "no folder can be made to refuse files here";
+        e.button("cmdSave")->click();
+    }
+    EXPECT_EQ(e.titles(), QStringList{"File Error"});
+    EXPECT_EQ(League.Teams[0].Players[2].Status[2], 0);   // memory holds what the disk does
+    EXPECT_EQ(e.cell(3, 6), "2");
+    EXPECT_EQ(e.w.Dirty, 1);
+
+    // tried again, it saves
+    e.league.fake.messages.clear();
+    e.button("cmdSave")->click();
+    EXPECT_TRUE(e.league.fake.messages.empty());
+    EXPECT_EQ(e.w.Dirty, 0);
+    EXPECT_EQ(League.Teams[0].Players[2].Status[2], 2);
 }
 
 TEST(frmRosters, ExitAndTheCloseBoxAskBeforeUnsavedEditsGo) {
