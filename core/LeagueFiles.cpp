@@ -1,8 +1,10 @@
 #include "core/LeagueFiles.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/AtomicSave.h"
 #include "core/JournalSave.h"
@@ -184,11 +186,11 @@ void ensureTeamTables() {
 
 // The frame the roster and the history file share: nothing happens when the
 // league ID names no file or the file is missing; a file that cannot be read
-// or does not match the league's teams and weeks is reported and changes
-// nothing; otherwise `put` takes each team's contents into the model.
-template <class Team, class Put>
-void loadSeasonFile(QString (*pathOf)(), const QString& fileName,
-                    std::optional<std::vector<Team>> (*parse)(const QByteArray&, int, int, QString*), Put put) {
+// or does not match the league's weeks is reported and changes nothing;
+// otherwise `put` takes each team's contents into the model, a team the file
+// does not hold (one added since it was written) with empty contents.
+template <class Parse, class Put>
+void loadSeasonFile(QString (*pathOf)(), const QString& fileName, Parse parse, Put put) {
     if (!leagueIdUsable()) return;
     const QString path = pathOf();
     if (!FileExists(path)) return;
@@ -200,7 +202,7 @@ void loadSeasonFile(QString (*pathOf)(), const QString& fileName,
         return;
     }
     QString why;
-    const auto teams = parse(*bytes, NumTeams, League.NumWeeks, &why);
+    const auto teams = parse(*bytes, &why);
     if (!teams) {
         fileError(QStringLiteral("The ") + fileName, path,
                   why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));
@@ -226,44 +228,113 @@ QString updateJournalPath() {
     return leaguePath(QStringLiteral("\\Leagues"), League.LeagueID + QStringLiteral(" Update Journal"));
 }
 
+namespace {
+
+// One team's block of a roster file: its slot count, then its slots.
+bool readRosterTeam(LeagueTextReader& r, RosterTeam& team, int weeks, size_t t, QString* why) {
+    const QString where = QStringLiteral("team %1").arg(t + 1);
+    if (!r.int16(team.count)) {
+        setWhy(why, QStringLiteral("The slot count of %1 is missing or no number.").arg(where));
+        return false;
+    }
+    if (team.count < 0 || team.count > kRosterSlots) {
+        setWhy(why, QStringLiteral("The slot count of %1 is %2; a team holds 0 to %3 slots.")
+                        .arg(where).arg(team.count).arg(kRosterSlots));
+        return false;
+    }
+    for (int j = 0; j < team.count; ++j) {
+        RosterSlot& s = team.players[j];
+        QString name, position, proTeam;
+        bool ok = r.text(name) && r.int16(s.ID) && r.text(position) && r.text(proTeam);
+        for (int w = 0; ok && w < weeks; ++w)
+            ok = r.int16(s.RecNo[w]) && r.int16(s.Status[w]) && readFloat(r, s.FP[w]);
+        if (!ok) {
+            setWhy(why, QStringLiteral("Slot %1 of %2 ends early or holds a value that is no number.")
+                            .arg(j + 1).arg(where));
+            return false;
+        }
+        s.Name = name;
+        s.Position = position;
+        s.ProTeam = proTeam;
+    }
+    return true;
+}
+
+// Nothing but blanks left, without reading on.
+bool endsHere(const LeagueTextReader& r) {
+    LeagueTextReader rest = r;
+    return onlyBlanksLeft(rest);
+}
+
+template <class Team>
+std::vector<Team> fittedTo(std::vector<Team> teams, int numTeams) {
+    teams.resize(static_cast<size_t>(numTeams < 0 ? 0 : numTeams));
+    return teams;
+}
+
+}  // namespace
+
 std::optional<std::vector<RosterTeam>> parseRosterFile(const QByteArray& bytes, int numTeams, int numWeeks,
                                                        QString* why) {
     LeagueTextReader r(bytes);
     const int weeks = clampWeeks(numWeeks);
     std::vector<RosterTeam> teams(static_cast<size_t>(numTeams < 0 ? 0 : numTeams));
-    for (size_t t = 0; t < teams.size(); ++t) {
-        RosterTeam& team = teams[t];
-        const QString where = QStringLiteral("team %1").arg(t + 1);
-        if (!r.int16(team.count)) {
-            setWhy(why, QStringLiteral("The slot count of %1 is missing or no number.").arg(where));
-            return std::nullopt;
-        }
-        if (team.count < 0 || team.count > kRosterSlots) {
-            setWhy(why, QStringLiteral("The slot count of %1 is %2; a team holds 0 to %3 slots.")
-                            .arg(where).arg(team.count).arg(kRosterSlots));
-            return std::nullopt;
-        }
-        for (int j = 0; j < team.count; ++j) {
-            RosterSlot& s = team.players[j];
-            QString name, position, proTeam;
-            bool ok = r.text(name) && r.int16(s.ID) && r.text(position) && r.text(proTeam);
-            for (int w = 0; ok && w < weeks; ++w)
-                ok = r.int16(s.RecNo[w]) && r.int16(s.Status[w]) && readFloat(r, s.FP[w]);
-            if (!ok) {
-                setWhy(why, QStringLiteral("Slot %1 of %2 ends early or holds a value that is no number.")
-                                .arg(j + 1).arg(where));
-                return std::nullopt;
-            }
-            s.Name = name;
-            s.Position = position;
-            s.ProTeam = proTeam;
-        }
-    }
+    for (size_t t = 0; t < teams.size(); ++t)
+        if (!readRosterTeam(r, teams[t], weeks, t, why)) return std::nullopt;
     if (!onlyBlanksLeft(r)) {
         setWhy(why, QStringLiteral("Values are left over after the last team."));
         return std::nullopt;
     }
     return teams;
+}
+
+std::optional<std::vector<RosterTeam>> parseRosterTeams(const QByteArray& bytes, int numWeeks, QString* why) {
+    LeagueTextReader r(bytes);
+    const int weeks = clampWeeks(numWeeks);
+    std::vector<RosterTeam> teams;
+    while (!endsHere(r)) {
+        if (teams.size() == static_cast<size_t>(kMaxTeams)) {
+            setWhy(why, QStringLiteral("Values are left over after the last team a league can have."));
+            return std::nullopt;
+        }
+        teams.emplace_back();
+        if (!readRosterTeam(r, teams.back(), weeks, teams.size() - 1, why)) return std::nullopt;
+    }
+    return teams;
+}
+
+std::vector<int> rosterFileSeasons(const QByteArray& bytes) {
+    std::vector<int> seasons;
+    for (int w = 0; w <= kMaxSeasonWeeks; ++w) {
+        const auto teams = parseRosterTeams(bytes, w);
+        if (!teams) continue;
+        bool anySlot = false;
+        for (const RosterTeam& t : *teams) anySlot = anySlot || t.count > 0;
+        if (anySlot) seasons.push_back(w);
+    }
+    return seasons;
+}
+
+std::optional<std::vector<RosterTeam>> readRosterTeams(const QByteArray& bytes, int numTeams, int numWeeks,
+                                                       QString* why, int* teamsInFile) {
+    if (auto exact = parseRosterFile(bytes, numTeams, numWeeks, why)) {
+        if (teamsInFile) *teamsInFile = numTeams < 0 ? 0 : numTeams;
+        return exact;
+    }
+    // Read by place only when the file's slots line up for this season
+    // length and no other: zeros of a longer season can read as teams
+    // without slots of a shorter one. A file without slots reads for any.
+    const std::vector<int> seasons = rosterFileSeasons(bytes);
+    if (!seasons.empty() && seasons != std::vector<int>{clampWeeks(numWeeks)}) {
+        setWhy(why, seasons.size() == 1
+                        ? QStringLiteral("It holds the rosters of a season of %1 weeks.").arg(seasons.front())
+                        : QStringLiteral("Its slots do not tell the season length they were written for."));
+        return std::nullopt;
+    }
+    auto teams = parseRosterTeams(bytes, numWeeks, why);
+    if (!teams) return std::nullopt;
+    if (teamsInFile) *teamsInFile = static_cast<int>(teams->size());
+    return fittedTo(std::move(*teams), numTeams);
 }
 
 QByteArray formatRosterFile(const std::vector<RosterTeam>& teams, int numWeeks) {
@@ -307,7 +378,11 @@ void putRosterTeam(int t, const RosterTeam& in, int numWeeks) {
 }
 
 void LoadRosterFile() {
-    loadSeasonFile(rosterFilePath, QStringLiteral("Roster File"), parseRosterFile, putRosterTeam);
+    loadSeasonFile(rosterFilePath, QStringLiteral("Roster File"),
+                   [](const QByteArray& bytes, QString* why) {
+                       return readRosterTeams(bytes, NumTeams, League.NumWeeks, why);
+                   },
+                   putRosterTeam);
 }
 
 bool SaveRosterFile() {
@@ -317,6 +392,14 @@ bool SaveRosterFile() {
                   QStringLiteral("The League ID cannot be used as a file name."));
         return false;
     }
+    if (!rosterFileMayBeWritten()) return false;
+    // The rosters in memory are older than the cut-off update's: written
+    // over its roster they would leave its history beside another roster.
+    if (QFileInfo::exists(updateJournalPath())) {
+        fileError(QStringLiteral("Cannot write the Roster File"), path,
+                  QStringLiteral("A history update that was cut off is not yet complete."));
+        return false;
+    }
     BusyScope busy;
     std::vector<RosterTeam> teams(static_cast<size_t>(NumTeams < 0 ? 0 : NumTeams));
     ensureTeamTables();
@@ -324,12 +407,7 @@ bool SaveRosterFile() {
         teams[t].count = PlayerCount[t];
         teams[t].players = League.Teams[t].Players;
     }
-    QString error, failedPath;
-    // a cut-off history update would otherwise put its roster back over this one
-    if (!completeJournal(updateJournalPath(), &failedPath, &error)) {
-        fileError(QStringLiteral("Cannot write the Roster File"), failedPath, error);
-        return false;
-    }
+    QString error;
     if (!saveWholeFile(path, formatRosterFile(teams, League.NumWeeks), &error)) {
         fileError(QStringLiteral("Cannot write the Roster File"), path, error);
         return false;
@@ -339,29 +417,59 @@ bool SaveRosterFile() {
 
 // ---- history file -------------------------------------------------------------
 
+namespace {
+
+bool readHistoryTeam(LeagueTextReader& r, TeamHistory& h, int weeks, size_t t, QString* why) {
+    for (int w = 0; w < weeks; ++w) {
+        bool ok = true;
+        for (int p = 0; ok && p < kUsedPlays; ++p)
+            ok = readFloat(r, h.OffPlayFP[w][p]) && readFloat(r, h.DefPlayFP[w][p]);
+        ok = ok && readFloat(r, h.OffUnits[w]) && readFloat(r, h.DefUnits[w]);
+        if (!ok) {
+            setWhy(why, QStringLiteral("Week %1 of team %2 ends early or holds a value that is no number.")
+                            .arg(w + 1).arg(t + 1));
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::vector<TeamHistory>> parseHistoryFile(const QByteArray& bytes, int numTeams, int numWeeks,
                                                          QString* why) {
     LeagueTextReader r(bytes);
     const int weeks = clampWeeks(numWeeks);
     std::vector<TeamHistory> teams(static_cast<size_t>(numTeams < 0 ? 0 : numTeams));
-    for (size_t t = 0; t < teams.size(); ++t) {
-        TeamHistory& h = teams[t];
-        for (int w = 0; w < weeks; ++w) {
-            bool ok = true;
-            for (int p = 0; ok && p < kUsedPlays; ++p)
-                ok = readFloat(r, h.OffPlayFP[w][p]) && readFloat(r, h.DefPlayFP[w][p]);
-            ok = ok && readFloat(r, h.OffUnits[w]) && readFloat(r, h.DefUnits[w]);
-            if (!ok) {
-                setWhy(why, QStringLiteral("Week %1 of team %2 ends early or holds a value that is no number.")
-                                .arg(w + 1).arg(t + 1));
-                return std::nullopt;
-            }
-        }
-    }
+    for (size_t t = 0; t < teams.size(); ++t)
+        if (!readHistoryTeam(r, teams[t], weeks, t, why)) return std::nullopt;
     if (!onlyBlanksLeft(r)) {
         setWhy(why, QStringLiteral("Values are left over after the last team."));
         return std::nullopt;
     }
+    return teams;
+}
+
+std::optional<std::vector<TeamHistory>> readHistoryTeams(const QByteArray& bytes, int numTeams, int numWeeks,
+                                                         std::optional<int> rosterTeams, QString* why) {
+    auto teams = parseHistoryFile(bytes, numTeams, numWeeks, why);
+    const int weeks = clampWeeks(numWeeks);
+    if (!rosterTeams) return teams;
+    if (!teams && weeks > 0) {
+        // As many whole teams of the season's weeks as the file holds.
+        LeagueTextReader r(bytes);
+        std::vector<TeamHistory> all;
+        while (!endsHere(r)) {
+            if (all.size() == static_cast<size_t>(kMaxTeams)) return std::nullopt;
+            all.emplace_back();
+            if (!readHistoryTeam(r, all.back(), weeks, all.size() - 1, nullptr)) return std::nullopt;
+        }
+        teams = fittedTo(std::move(all), numTeams);
+    }
+    if (!teams) return std::nullopt;
+    // The history of a team that the roster file no longer holds belongs to
+    // a team the league has dropped, not to one added in its place since.
+    for (size_t t = static_cast<size_t>(std::max(*rosterTeams, 0)); t < teams->size(); ++t) (*teams)[t] = TeamHistory{};
     return teams;
 }
 
@@ -428,12 +536,79 @@ void putTeamHistory(int t, const TeamHistory& in, int numWeeks) {
     }
 }
 
+// The teams the roster file holds, when it reads for the league's weeks.
+std::optional<int> rosterFileTeams() {
+    if (!leagueIdUsable()) return std::nullopt;
+    const auto bytes = readWholeFile(rosterFilePath());
+    int teams = 0;
+    if (!bytes || !readRosterTeams(*bytes, NumTeams, League.NumWeeks, nullptr, &teams)) return std::nullopt;
+    return teams;
+}
+
 void LoadLeagueHistory() {
-    loadSeasonFile(historyFilePath, QStringLiteral("League History File"), parseHistoryFile,
+    loadSeasonFile(historyFilePath, QStringLiteral("League History File"),
+                   [](const QByteArray& bytes, QString* why) {
+                       return readHistoryTeams(bytes, NumTeams, League.NumWeeks, rosterFileTeams(), why);
+                   },
                    [](int t, const TeamHistory& in, int weeks) {
                        putTeamHistory(t, in, weeks);
                        sumTeamHistory(League.Teams[static_cast<size_t>(t)].History, weeks);
                    });
+}
+
+bool rosterFileMayBeWritten() {
+    const QString kWhatToDo = QStringLiteral("Nothing was saved. ");
+    if (const auto disk = setupFileCounts(); disk && (disk->teams != NumTeams || disk->weeks != League.NumWeeks)) {
+        showMessage(QStringLiteral("The league in memory has %1 teams and %2 weeks, but its setup file")
+                            .arg(NumTeams)
+                            .arg(League.NumWeeks) +
+                        kCrLf + setupFilePath() + kCrLf +
+                        QStringLiteral("has %1 teams and %2 weeks: the league loaded from it would not read a roster "
+                                       "file saved now, or would lose rosters that it holds.")
+                            .arg(disk->teams)
+                            .arg(disk->weeks) +
+                        kCrLf + kCrLf + kWhatToDo +
+                        QStringLiteral("Save the league setup first (League Setup, \"Save Setup\"), or load the "
+                                       "league again, and then save the rosters."),
+                    appTitle(), Icon::Exclamation, Buttons::Ok);
+        return false;
+    }
+    // A roster file that the league does not read while it holds rosters of
+    // another season length: written over, they would be gone. (A file that
+    // reads as no roster file at all holds nothing to keep.)
+    const QString path = rosterFilePath();
+    if (!leagueIdUsable() || !FileExists(path)) return true;
+    const auto bytes = readWholeFile(path);
+    if (!bytes || readRosterTeams(*bytes, NumTeams, League.NumWeeks)) return true;
+    const std::vector<int> seasons = rosterFileSeasons(*bytes);
+    if (seasons.empty()) return true;
+    const QString season = seasons.size() == 1 ? QStringLiteral("a season of %1 weeks").arg(seasons.front())
+                                               : QStringLiteral("another season length");
+    showMessage(QStringLiteral("The roster file") + kCrLf + path + kCrLf +
+                    QStringLiteral("holds the rosters of %1, and the league has %2 weeks: saved now, the rosters it "
+                                   "holds would be lost.")
+                        .arg(season)
+                        .arg(League.NumWeeks) +
+                    kCrLf + kCrLf + kWhatToDo +
+                    QStringLiteral("Load the league with the setup of that season to keep these rosters, or move the "
+                                   "roster file out of the Rosters folder to start new ones."),
+                appTitle(), Icon::Exclamation, Buttons::Ok);
+    return false;
+}
+
+bool completeCutOffUpdate() {
+    if (!leagueIdUsable()) return true;
+    const QString journal = updateJournalPath();
+    if (!QFileInfo::exists(journal)) return true;
+    QString failedPath, why;
+    if (!completeJournal(journal, &failedPath, &why)) {
+        fileError(QStringLiteral("An interrupted history update cannot be completed:"), failedPath,
+                  why + kCrLf + QStringLiteral("No file was written."));
+        return false;
+    }
+    LoadRosterFile();
+    LoadLeagueHistory();
+    return true;
 }
 
 // ---- scoring and data format files -------------------------------------------
@@ -506,6 +681,19 @@ void LoadDataFormat(const QString& name) {
 }
 
 // ---- loading a league -----------------------------------------------------------
+
+std::optional<LeagueCounts> setupFileCounts() {
+    if (!leagueIdUsable()) return std::nullopt;
+    const QString path = filePathIn(QStringLiteral("\\Leagues\\Setup"), League.LeagueID);
+    if (!FileExists(path)) return std::nullopt;
+    auto reader = LeagueTextReader::open(path);
+    SetupFile file;
+    QString bad;
+    if (!reader || readSetup(*reader, file, &bad) != SetupResult::Ok) return std::nullopt;
+    return LeagueCounts{file.numTeams, file.league.NumWeeks};
+}
+
+QString setupFilePath() { return filePathIn(QStringLiteral("\\Leagues\\Setup"), League.LeagueID); }
 
 bool setupFileLoads(const QByteArray& bytes, QString* refusedName) {
     LeagueTextReader r(bytes);

@@ -191,6 +191,8 @@ SaveResult SaveRoster(const GridCells& grid, int team, const RosterLeague& opene
                         appTitle(), Icon::Exclamation, Buttons::Ok);
         } else if (team < 0 || team >= NumTeams) {
             result = SaveResult::Nothing;
+        } else if (!rosterFileMayBeWritten() || !completeCutOffUpdate()) {
+            // nothing is stored: the roster file stays as it is on disk
         } else {
             // The model takes the grid only together with the file: after a
             // failed write it is put back, so that the league in memory is

@@ -79,10 +79,13 @@ struct RosterLeague {
 // Nothing: the league has no team whose roster the grid could be.
 enum class SaveResult { Saved, Cancelled, Failed, Nothing };
 
-// Save: status text and busy pointer, the league check, ReadRoster, and the
-// roster file of all teams written whole. When the file cannot be written
-// the team's slots go back to what they were, as the file on disk holds
-// them. The idle text comes back in every case.
+// Save: status text and busy pointer, the league checks (the league the
+// editor opened on, and a roster file the league loads again from its setup
+// file on disk), a history update that was cut off completed and taken into
+// the model, ReadRoster, and the roster file of all teams written whole.
+// When the file cannot be written the team's slots go back to what they
+// were, as the file on disk holds them. The idle text comes back in every
+// case.
 SaveResult SaveRoster(const GridCells& grid, int team, const RosterLeague& opened);
 
 // Block commands. A block is a normalised rectangle of cells.

@@ -439,6 +439,82 @@ TEST(SaveRoster, RefusesWhenAnotherLeagueIsLoadedAndWhenAlertIsCancelled) {
     EXPECT_TRUE(f.fake.messages.empty());
 }
 
+TEST(SaveRoster, RefusesWhileTheTeamsOrWeeksInMemoryDifferFromTheSetupFileOnDisk) {
+    // The league loaded again from its setup file would not read a roster
+    // file of other counts, or would lose the rosters of the teams that the
+    // memory no longer has.
+    struct Case {
+        const char* what;
+        int diskTeams, diskWeeks;
+        const char* told;
+    } cases[] = {
+        {"a team more on disk", 3, 3, "has 2 teams and 3 weeks, but its setup file"},
+        {"a team fewer on disk", 1, 3, "has 1 teams and 3 weeks: the league loaded from it"},
+        {"other weeks on disk", 2, 5, "has 2 teams and 5 weeks: the league loaded from it"},
+    };
+    for (const Case& c : cases) {
+        RosterFixture f;
+        writeSetupFileOfCounts(f.app, c.diskTeams, c.diskWeeks);
+        f.app.write(QStringLiteral("Leagues/Rosters/TST Roster"), "old");
+        f.players(1, 2);
+        EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Failed) << c.what;
+        ASSERT_EQ(f.fake.messages.size(), 1u) << c.what;
+        const auto& m = f.fake.messages[0];
+        EXPECT_EQ(m.title, "Tallyforge") << c.what;
+        EXPECT_EQ(m.icon, Icon::Exclamation) << c.what;
+        EXPECT_TRUE(m.text.contains(QString::fromLatin1(c.told))) << c.what << ": " << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(f.app.file(QStringLiteral("Leagues/Setup/TST")))) << c.what;
+        EXPECT_TRUE(m.text.contains("Save the league setup first")) << c.what;
+        EXPECT_EQ(PlayerCount[0], 0) << c.what;
+        EXPECT_EQ(f.app.read(QStringLiteral("Leagues/Rosters/TST Roster")), "old") << c.what;
+        EXPECT_EQ(f.fake.lastStatus(), "Test League") << c.what;
+        EXPECT_EQ(f.fake.busyDepth, 0) << c.what;
+    }
+    // the same counts on disk: saved
+    RosterFixture f;
+    writeSetupFileOfCounts(f.app, 2, 3);
+    f.players(1, 2);
+    EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Saved);
+    EXPECT_EQ(PlayerCount[0], 2);
+}
+
+TEST(SaveRoster, NeverWritesOverTheRostersOfAnotherSeasonLength) {
+    // A league whose setup was saved with another number of weeks does not
+    // load its roster file; saved, the editor's one team would replace them all.
+    RosterFixture f;
+    std::vector<RosterTeam> teams(2);
+    teams[1].count = 1;
+    teams[1].players[0].Name = "Kept";
+    teams[1].players[0].ID = 4;
+    const QByteArray fiveWeeks = formatRosterFile(teams, 5);
+    f.app.write(QStringLiteral("Leagues/Rosters/TST Roster"), fiveWeeks);
+    f.players(1, 2);
+    EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Failed);
+    ASSERT_EQ(f.fake.messages.size(), 1u);
+    EXPECT_TRUE(f.fake.messages[0].text.contains(
+        "holds the rosters of another season length, and the league has 3 weeks: saved now, the rosters it holds "
+        "would be lost."))
+        << f.fake.messages[0].text.toStdString();
+    EXPECT_EQ(f.app.read(QStringLiteral("Leagues/Rosters/TST Roster")), fiveWeeks);
+    EXPECT_EQ(PlayerCount[0], 0);
+
+    // slots that tell their season are named by it
+    teams[1].players[0].RecNo[4] = 7;
+    teams[1].players[0].FP[4] = 1.5f;
+    f.fake.messages.clear();
+    f.app.write(QStringLiteral("Leagues/Rosters/TST Roster"), formatRosterFile(teams, 5));
+    EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Failed);
+    ASSERT_EQ(f.fake.messages.size(), 1u);
+    EXPECT_TRUE(f.fake.messages[0].text.contains("holds the rosters of a season of 5 weeks, and the league has 3 weeks"))
+        << f.fake.messages[0].text.toStdString();
+
+    // a file that is no roster file of any season holds nothing to keep
+    f.fake.messages.clear();
+    f.app.write(QStringLiteral("Leagues/Rosters/TST Roster"), "old");
+    EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Saved);
+    EXPECT_TRUE(f.fake.messages.empty());
+}
+
 TEST(SaveRoster, AFailedWriteLeavesTheLeagueInMemoryAsOnDisk) {
     RosterFixture f;
     PlayerCount[0] = 1;
