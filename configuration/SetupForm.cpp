@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "configuration/EditorFiles.h"
+#include "core/AtomicSave.h"
 #include "core/LeagueFiles.h"
 #include "core/Model.h"
 #include "core/Numbers.h"
@@ -108,6 +109,28 @@ bool leagueIdLoadsBack(const QString& id, const QByteArray& setupBytes) {
     }
     showMessage(QStringLiteral("Invalid LeagueID!") + QStringLiteral("\r\n\r\n") + why, appTitle(), Icon::Exclamation,
                 Buttons::Ok);
+    return false;
+}
+
+// The league's roster file holds its rosters for the season length it was
+// written for; a setup of another length would have the league no longer
+// load them, and the next roster save replace them.
+bool seasonOfRostersKept(const QString& id, int teams, int weeks) {
+    const QString path = leaguePath(QStringLiteral("\\Leagues\\Rosters"), id + QStringLiteral(" Roster"));
+    if (!FileExists(path)) return true;
+    const auto bytes = readWholeFile(path);
+    if (!bytes || readRosterTeams(*bytes, teams, weeks)) return true;
+    const std::vector<int> seasons = rosterFileSeasons(*bytes);
+    if (seasons.empty()) return true;
+    const QString season = seasons.size() == 1 ? QStringLiteral("a season of %1 weeks").arg(seasons.front())
+                                               : QStringLiteral("another season length");
+    showMessage(QStringLiteral("The roster file") + QStringLiteral("\r\n") + path + QStringLiteral("\r\n") +
+                    QStringLiteral("holds the rosters of %1: with %2 weeks the league would not load them.")
+                        .arg(season)
+                        .arg(weeks) +
+                    QStringLiteral("\r\n\r\nNothing was saved. Keep the number of weeks of that season, or move the "
+                                   "roster file out of the Rosters folder to start new rosters."),
+                appTitle(), Icon::Exclamation, Buttons::Ok);
     return false;
 }
 
@@ -243,6 +266,7 @@ bool saveSetupForm(const SetupForm& form, bool makeDefault) {
     }
 
     if (!leagueIdLoadsBack(s.leagueId, bytes)) return false;
+    if (!seasonOfRostersKept(s.leagueId, n, static_cast<int>(leadingValue(s.weeks)))) return false;
 
     std::optional<BusyScope> busy;
     busy.emplace();

@@ -337,6 +337,36 @@ TEST(SetupForm, SaveRefusalsWriteNothing) {
     }
 }
 
+TEST(SetupForm, SaveKeepsTheSeasonLengthTheRostersWereSavedFor) {
+    // Saved with other weeks, the league would not load its roster file, and
+    // the next roster save would replace every roster in it.
+    TempAppDir app;
+    FakeScreen fake;
+    copySampleLeague(app);
+    const QByteArray before = app.read(kSetup + "Sample");
+    SetupForm f;
+    ASSERT_TRUE(loadSetupForm(QString("Sample"), f));
+    f.numWeeks = "15";
+    EXPECT_FALSE(saveSetupForm(f, false));
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text,
+              "The roster file\r\n" + app.file("Leagues/Rosters/Sample Roster") +
+                  "\r\nholds the rosters of a season of 16 weeks: with 15 weeks the league would not load them."
+                  "\r\n\r\nNothing was saved. Keep the number of weeks of that season, or move the roster file out "
+                  "of the Rosters folder to start new rosters.");
+    EXPECT_EQ(app.read(kSetup + "Sample"), before);
+
+    // other teams are no other season; nor is another league with no rosters yet
+    fake.messages.clear();
+    f.numWeeks = "16";
+    f.teams[8] = {"Newcomers", "Nia"};
+    EXPECT_TRUE(saveSetupForm(f, false));
+    f.leagueId = "Fresh";
+    f.numWeeks = "15";
+    EXPECT_TRUE(saveSetupForm(f, false));
+    EXPECT_TRUE(fake.messages.empty());
+}
+
 TEST(SetupForm, SaveThatFailsKeepsTheOldFile) {
     TempAppDir app;
     FakeScreen fake;
