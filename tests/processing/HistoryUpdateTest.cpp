@@ -404,15 +404,25 @@ ChildResult updateKilledAt(JournalStep step, int index) {
 
 }  // namespace
 
+namespace {
+// The main files on disk with a setup file of two teams, and the pair that
+// the update of week 2 writes from them.
+FilePair mainFilesAndTheirUpdate(const UpdateLeague& league) {
+    writeMainFiles(league);
+    writeSetupFileOfCounts(league.dir, 2, 3);
+    const FilePair before = pairOf(league);
+    EXPECT_TRUE(RunHistoryUpdate(kW));
+    const FilePair updated = pairOf(league);
+    putPair(league, before);
+    return updated;
+}
+}  // namespace
+
 TEST(HistoryUpdate, ATeamAddedInMemoryHasAnEmptyRosterAndTheFilesKeepTheTeamsOnDisk) {
     // OK in the setup editor gave the league a third team; its setup file on
     // disk, and so the files, still have two.
     UpdateLeague league;
-    writeMainFiles(league);
-    writeSetupFileOfCounts(league.dir, 2, 3);
-    ASSERT_TRUE(RunHistoryUpdate(kW));
-    const FilePair twoTeams = pairOf(league);
-    putPair(league, {formatRosterFile(mainRoster(), 3), formatHistoryFile(mainHistory(), 3)});
+    const FilePair twoTeams = mainFilesAndTheirUpdate(league);
 
     NumTeams = 3;
     League.Teams.resize(4);
@@ -447,11 +457,7 @@ TEST(HistoryUpdate, ATeamGoneInMemoryIsStillScoredForTheLeagueOnDisk) {
     // OK left the league one team; the setup file on disk has both, and the
     // second team's roster and history stay in the files.
     UpdateLeague league;
-    writeMainFiles(league);
-    writeSetupFileOfCounts(league.dir, 2, 3);
-    ASSERT_TRUE(RunHistoryUpdate(kW));
-    const FilePair twoTeams = pairOf(league);
-    putPair(league, {formatRosterFile(mainRoster(), 3), formatHistoryFile(mainHistory(), 3)});
+    const FilePair twoTeams = mainFilesAndTheirUpdate(league);
 
     NumTeams = 1;
     League.Teams.resize(2);
