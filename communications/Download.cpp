@@ -9,7 +9,6 @@
 #include "core/Model.h"
 #include "core/Paths.h"
 #include "core/Screen.h"
-#include "processing/DataImport.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");

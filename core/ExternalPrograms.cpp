@@ -6,7 +6,7 @@
 
 #include "core/Model.h"
 #include "core/Screen.h"
-#include "processing/DataImport.h"
+#include "core/Paths.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/Spreadsheet.h"
-#include "reports/ReportText.h"
+#include "output/Spreadsheet.h"
+#include "output/TextTarget.h"
 
 // The week prompt: the week when the answer is one of the season's weeks;
 // nothing when it was empty or cancelled, or (after its "Data Error"

@@ -4,7 +4,7 @@
 // and list 2 below it after one empty row, then the workbook shown.
 #include <cstdint>
 
-#include "core/Spreadsheet.h"
+#include "output/Spreadsheet.h"
 #include "reports/ReportText.h"
 
 // The cells and formats of the workbook. False when the window has a list

@@ -8,9 +8,9 @@
 #include <QPrinter>
 
 #include "core/Model.h"
+#include "output/gui/PrintTarget.h"
 #include "processing/RosterOutput.h"
 #include "processing/frmRosters.h"
-#include "reports/gui/PrintTarget.h"
 #include "support/FakeScreen.h"
 #include "support/PrintedPages.h"
 #include "support/TempAppDir.h"

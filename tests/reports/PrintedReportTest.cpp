@@ -17,7 +17,7 @@
 #include "core/Model.h"
 #include "core/frmKVR.h"
 #include "core/gui/WindowHelpers.h"
-#include "reports/gui/PrintTarget.h"
+#include "output/gui/PrintTarget.h"
 #include "reports/gui/ReportOutputs.h"
 #include "reports/frmWeeklyTeamReport.h"
 #include "support/FakeScreen.h"

@@ -1,4 +1,4 @@
-#include "reports/gui/PrintTarget.h"
+#include "output/gui/PrintTarget.h"
 
 #include "core/gui/SharedPrinter.h"
 

@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "core/Model.h"
-#include "core/Spreadsheet.h"
+#include "output/Spreadsheet.h"
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 #include "support/WorkbookReader.h"

@@ -9,7 +9,7 @@
 #include <QFont>
 #include <QString>
 
-#include "reports/ReportText.h"
+#include "output/TextTarget.h"
 
 class QPainter;
 class QPrinter;

@@ -1,4 +1,4 @@
-#include "core/Spreadsheet.h"
+#include "output/Spreadsheet.h"
 
 #include <cmath>
 #include <tuple>
