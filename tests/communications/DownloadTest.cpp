@@ -510,12 +510,13 @@ TEST(HttpFetch, AServerThatNeverAnswersIsGivenUpAfterTheIdleTime) {
 // An announced length past the ceiling is refused before any byte is
 // handed on; without one, the bytes are counted as they come.
 TEST(HttpFetch, AnAnswerPastItsCeilingIsAbandoned) {
+    const qint64 ceiling = 256 * 1024;   // several parts of a read
     struct Case { const char* what; qint64 announced, sent; FetchEnd end; qint64 handedOn; } cases[] = {
-        {"announced one byte past", 1001, 1001, FetchEnd::TooLarge, 0},
+        {"announced one byte past", ceiling + 1, ceiling + 1, FetchEnd::TooLarge, 0},
         {"announced two gigabytes", qint64(2) << 30, qint64(2) << 30, FetchEnd::TooLarge, 0},
-        {"announced at the ceiling", 1000, 1000, FetchEnd::Complete, 1000},
-        {"unannounced, at the ceiling", -2, 1000, FetchEnd::Complete, 1000},
-        {"unannounced, one byte past", -2, 1001, FetchEnd::TooLarge, -1},
+        {"announced at the ceiling", ceiling, ceiling, FetchEnd::Complete, ceiling},
+        {"unannounced, at the ceiling", -2, ceiling, FetchEnd::Complete, ceiling},
+        {"unannounced, one byte past", -2, ceiling + 1, FetchEnd::TooLarge, -1},
     };
     for (const Case& c : cases) {
         LoopbackHttpServer server;
@@ -526,13 +527,13 @@ TEST(HttpFetch, AnAnswerPastItsCeilingIsAbandoned) {
         server.route("/f", r);
         HttpFetch fetch(5000);
         qint64 handed = 0;
-        const FetchEnd end = fetch(server.base() + "/f", 1000, [&](const char*, qint64 n) {
+        const FetchEnd end = fetch(server.base() + "/f", ceiling, [&](const char*, qint64 n) {
             handed += n;
             return true;
         });
         EXPECT_EQ(end, c.end) << c.what;
         if (c.handedOn >= 0) EXPECT_EQ(handed, c.handedOn) << c.what;
-        else EXPECT_LE(handed, 1000) << c.what;
+        else EXPECT_LE(handed, ceiling) << c.what;
     }
 }
 
@@ -651,6 +652,12 @@ TEST(frmDownload, ExitEscapeAndTheCloseBoxStopAFetch) {
 
 // ---- the memory a fetch takes ---------------------------------------------
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KVR_HAS_ASAN 1
+#endif
+#endif
+
 namespace {
 // This process's resident memory now, or at its peak, in kB.
 long memoryKb(const char* field) {
@@ -692,7 +699,7 @@ const ChildRole downloadRole("download-memory", [](const QStringList& args) {
 // before the fetch, measured in a fresh process of its own while this one
 // serves; and what is on the disk afterwards.
 TEST(DownloadMemory, APeakWithin16MBOfTheSizeBeforeTheFetch) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(KVR_HAS_ASAN)
     GTEST_SKIP() << "AddressSanitizer keeps freed memory aside: the figure would be its, not the program's";
 #endif
     const qint64 twoGB = qint64(2) << 30;

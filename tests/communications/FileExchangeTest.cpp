@@ -347,7 +347,10 @@ TEST(FileExchange, AReceivedFileLargerThanAnyLeagueFileIsRefused) {
             EXPECT_EQ(fake.messages[1].title, "File Load Error");
             EXPECT_TRUE(fake.messages[1].text.startsWith("Could not copy " + app.file("Inbox/Sample History")))
                 << c.what;
-            EXPECT_TRUE(fake.messages[1].text.contains("more than any league file")) << c.what;
+            // refused on its size as it stands, before anything is copied
+            EXPECT_TRUE(fake.messages[1].text.contains(QStringLiteral("It is %1 bytes long, more than any league file")
+                                                           .arg(c.size)))
+                << c.what << ": " << fake.messages[1].text.toStdString();
             EXPECT_EQ(app.read("Leagues/History Files/Sample History"), "old history") << c.what;
         }
         EXPECT_EQ(filesIn(app, "Leagues/History Files"), QStringList{"Sample History"}) << c.what;

@@ -20,14 +20,24 @@ TEST(ZipCheck, AWholeWorkbookReadsBackADamagedOneDoesNot) {
     QString why;
     ASSERT_TRUE(zipReadsBack(path, &why)) << why.toStdString();
 
-    // the first member's packed data begins after its 30-byte header and name
+    // the first member's packed data begins after its 30-byte header and
+    // name; the directory's entry for it (its CRC 16 bytes in) where the end
+    // record says the directory starts
     const int firstData = 30 + int(uchar(whole[26]) | uchar(whole[27]) << 8);
+    const char* end = whole.constData() + whole.size() - 22;
+    const int directory = int(uchar(end[16]) | uchar(end[17]) << 8 | uchar(end[18]) << 16 | uchar(end[19]) << 24);
+    const auto changed = [&](int at) {
+        QByteArray b = whole;
+        b[at] = char(b[at] ^ 0x55);
+        return b;
+    };
     struct Case { const char* what; QByteArray bytes; } cases[] = {
         {"nothing", {}},
         {"the last byte cut off", whole.left(whole.size() - 1)},
         {"half of it", whole.left(whole.size() / 2)},
         {"a byte more", whole + 'x'},
-        {"a byte of packed data changed", QByteArray(whole).replace(firstData + 2, 1, QByteArray(1, char(whole[firstData + 2] ^ 0x55)))},
+        {"a byte of packed data changed", changed(firstData + 2)},
+        {"a member's CRC in the directory changed", changed(directory + 16)},
     };
     for (const Case& c : cases) {
         QFile out(path);
