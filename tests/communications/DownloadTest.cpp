@@ -206,11 +206,8 @@ TEST(frmDownload, ARefreshThatGetsNoListShowsTheConnectionMessage) {
 // The list's ceiling is 1 MiB: a list of exactly that size is taken.
 TEST(frmDownload, AListOfItsCeilingIsTaken) {
     DownloadFixture f;
-    LoopbackHttpServer::Response r;
-    r.body = "2 week01of.txt week01de.txt @#$ ";
-    r.announced = -2;
-    r.sent = kDownloadListCeiling;
-    f.server.route("/kvrfiles/kvrfiles.txt", r);
+    f.server.route("/kvrfiles/kvrfiles.txt",
+                   LoopbackHttpServer::Response::repeated("2 week01of.txt week01de.txt @#$ ", kDownloadListCeiling));
     frmDownload dlg;
     control<QPushButton>(dlg, "Command1")->click();
     EXPECT_TRUE(f.fake.messages.empty());
@@ -338,10 +335,7 @@ TEST(frmDownload, ADataFileOfItsCeilingIsStoredOneByteMoreIsNot) {
     for (const qint64 size : {kDataFileCeiling, kDataFileCeiling + 1}) {
         DownloadFixture f;
         f.serveList("1 week01of.txt @#$");
-        LoopbackHttpServer::Response r;
-        r.body = "0123456789abcdef";
-        r.announced = -2;
-        r.sent = size;
+        const auto r = LoopbackHttpServer::Response::repeated("0123456789abcdef", size);
         f.server.route("/kvrfiles/week01of.txt", r);
         frmDownload dlg;
         control<QPushButton>(dlg, "Command1")->click();
@@ -520,11 +514,7 @@ TEST(HttpFetch, AnAnswerPastItsCeilingIsAbandoned) {
     };
     for (const Case& c : cases) {
         LoopbackHttpServer server;
-        LoopbackHttpServer::Response r;
-        r.body = "abcd";
-        r.announced = c.announced;
-        r.sent = c.sent;
-        server.route("/f", r);
+        server.route("/f", LoopbackHttpServer::Response::repeated("abcd", c.sent, c.announced));
         HttpFetch fetch(5000);
         qint64 handed = 0;
         const FetchEnd end = fetch(server.base() + "/f", ceiling, [&](const char*, qint64 n) {
@@ -714,11 +704,8 @@ TEST(DownloadMemory, APeakWithin16MBOfTheSizeBeforeTheFetch) {
         QDir(app.path()).mkpath(QStringLiteral("Data Files/TST"));
         LoopbackHttpServer server;
         server.route("/kvrfiles/kvrfiles.txt", QByteArray("1 week01of.txt @#$"));
-        LoopbackHttpServer::Response r;
-        r.body = "0123456789abcdef";
-        r.announced = c.announced;
-        r.sent = c.sent;
-        server.route("/kvrfiles/week01of.txt", r);
+        server.route("/kvrfiles/week01of.txt",
+                     LoopbackHttpServer::Response::repeated("0123456789abcdef", c.sent, c.announced));
         const ChildResult child = runChildRole("download-memory", {app.path(), server.base()});
         ASSERT_TRUE(child.exitedNormally()) << c.what << " status " << child.status;
         const QList<QByteArray> lines = child.output.split('\n');

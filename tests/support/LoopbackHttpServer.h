@@ -34,6 +34,16 @@ public:
         int pieceSize = 0;
         int pieceEveryMs = 0;
         bool silent = false;  // take the request and never answer
+
+        // An answer of `sent` bytes, `body` over and over, announcing
+        // `announced` (-2: no length, the answer ends at the close).
+        static Response repeated(const QByteArray& body, qint64 sent, qint64 announced = -2) {
+            Response r;
+            r.body = body;
+            r.sent = sent;
+            r.announced = announced;
+            return r;
+        }
     };
     // Far more than any test reads: an answer without end.
     static constexpr qint64 kEndless = qint64(1) << 50;
