@@ -86,6 +86,11 @@ void installScreen(Screen* s);
 Answer showMessage(const QString& text, const QString& title = appTitle(), Icon icon = Icon::None,
                    Buttons buttons = Buttons::Ok);
 
+// The message for a file that could not be written on this machine (a full
+// disk, a folder that takes no file): "File Error", naming the file and the
+// system's reason.
+void showCannotWrite(const QString& path, const QString& reason);
+
 // Lets pending window events run `count` times (none when below 1).
 void ProcessEvents(int count = 1);
 

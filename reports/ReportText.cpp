@@ -218,11 +218,7 @@ void writeReportFile(ReportSource* source, bool html) {
     const QByteArray bytes = html ? buildHtmlReportFile(*source, *limit, League.LeagueName, date)
                                   : buildTextReportFile(*source, *limit, League.LeagueName, date);
     QString why;
-    if (!saveWholeFile(*path, bytes, &why)) {
-        QString text = QStringLiteral("Tallyforge cannot write the following file:") + kCrLf + kCrLf + *path;
-        if (!why.isEmpty()) text += kCrLf + kCrLf + why;
-        showMessage(text, QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
-    }
+    if (!saveWholeFile(*path, bytes, &why)) showCannotWrite(*path, why);
 }
 }  // namespace
 
