@@ -19,9 +19,9 @@
 
 #include "core/Model.h"
 #include "core/Numbers.h"
-#include "core/PrivateFolder.h"
 #include "core/Screen.h"
-#include "core/ZipCheck.h"
+#include "output/PrivateFolder.h"
+#include "output/ZipCheck.h"
 
 namespace {
 // The sheet's default font, the one a column without a font of its own shows.

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "output/Spreadsheet.h"
-#include "core/ZipCheck.h"
+#include "output/ZipCheck.h"
 #include "support/TempAppDir.h"
 
 TEST(ZipCheck, AWholeWorkbookReadsBackADamagedOneDoesNot) {

@@ -1,4 +1,4 @@
-#include "core/ZipCheck.h"
+#include "output/ZipCheck.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "core/PrivateFolder.h"
+#include "output/PrivateFolder.h"
 
 #include <cerrno>
 #include <cstring>
