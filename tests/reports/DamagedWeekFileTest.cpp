@@ -89,7 +89,8 @@ TEST(DamagedWeekFile, EveryReportOfTheWeekNamesIt) {
             ASSERT_TRUE(saveWholeFile(week1, whole.left(length)));
             FakeScreen fake;
             EXPECT_FALSE(reader.showsTheWeek()) << reader.name << " " << length;
-            ASSERT_EQ(fake.messages.size(), 1u) << reader.name << " " << length;
+            EXPECT_EQ(fake.messages.size(), 1u) << reader.name << " " << length;
+            if (fake.messages.empty()) continue;
             EXPECT_EQ(fake.messages[0].title, "File Error") << reader.name;
             EXPECT_EQ(fake.messages[0].icon, Icon::Exclamation) << reader.name;
             EXPECT_TRUE(fake.messages[0].text.contains(week1)) << reader.name << ": " << fake.messages[0].text.toStdString();
