@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -89,6 +90,8 @@ struct ManagedDisplay {
             why = "Xvfb or openbox is not installed (scripts/setup.sh installs them)";
             return;
         }
+        // both go when the test process goes, however it ends
+        for (QProcess* p : {&server, &manager}) p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         // the server picks a free display and writes its number
         server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
         if (!waitUntil([this] { return server.canReadLine() || server.state() == QProcess::NotRunning; }) ||
@@ -150,6 +153,7 @@ TEST(ProgramWindowState, TheWindowManagerShowsTheProgramsWindowAsAsked) {
         runInChild(
             // the started program: a window of its own, in the other state
             [displayName, maximised](const ChildSend&) {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
                 xcb_connection_t* c = xcb_connect(displayName.constData(), nullptr);
                 showWindow(c, uint32_t(::getpid()), !maximised);
                 for (;;) ::pause();
