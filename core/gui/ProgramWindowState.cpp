@@ -12,39 +12,16 @@
 #include <xcb/xcb.h>
 
 namespace {
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return a;
-}
-
-// The 32-bit values of a window's property (nothing when it has none).
-std::vector<uint32_t> cardinals(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 4096), nullptr);
-    std::vector<uint32_t> out;
-    if (reply && reply->format == 32) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        out.assign(v, v + xcb_get_property_value_length(reply) / 4);
-    }
-    free(reply);
-    return out;
-}
-
 class WindowStateRequest : public QObject {
 public:
     WindowStateRequest(xcb_connection_t* c, qint64 pid, bool maximised, int patienceMs)
         : QObject(QCoreApplication::instance()), c_(c), pid_(pid), maximised_(maximised), ticksLeft_(patienceMs / 100) {
         const xcb_setup_t* setup = xcb_get_setup(c_);
         root_ = xcb_setup_roots_iterator(setup).data->root;
-        clientList_ = atom(c_, "_NET_CLIENT_LIST");
-        wmPid_ = atom(c_, "_NET_WM_PID");
-        wmState_ = atom(c_, "_NET_WM_STATE");
-        maxVert_ = atom(c_, "_NET_WM_STATE_MAXIMIZED_VERT");
-        maxHorz_ = atom(c_, "_NET_WM_STATE_MAXIMIZED_HORZ");
-        active_ = atom(c_, "_NET_ACTIVE_WINDOW");
+        wmState_ = xAtom(c_, "_NET_WM_STATE");
+        maxVert_ = xAtom(c_, "_NET_WM_STATE_MAXIMIZED_VERT");
+        maxHorz_ = xAtom(c_, "_NET_WM_STATE_MAXIMIZED_HORZ");
+        active_ = xAtom(c_, "_NET_ACTIVE_WINDOW");
         timer_.setInterval(100);
         connect(&timer_, &QTimer::timeout, this, [this] { look(); });
         timer_.start();
@@ -56,8 +33,8 @@ private:
             deleteLater();
             return;
         }
-        for (const uint32_t w : cardinals(c_, root_, clientList_, XCB_ATOM_WINDOW)) {
-            const std::vector<uint32_t> pid = cardinals(c_, w, wmPid_, XCB_ATOM_CARDINAL);
+        for (const uint32_t w : xPropertyValues(c_, root_, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW)) {
+            const std::vector<uint32_t> pid = xPropertyValues(c_, w, "_NET_WM_PID", XCB_ATOM_CARDINAL);
             if (pid.empty() || qint64(pid[0]) != pid_) continue;
             ask(w);
             timer_.stop();
@@ -94,9 +71,29 @@ private:
     int ticksLeft_;
     QTimer timer_;
     xcb_window_t root_ = 0;
-    xcb_atom_t clientList_ = 0, wmPid_ = 0, wmState_ = 0, maxVert_ = 0, maxHorz_ = 0, active_ = 0;
+    xcb_atom_t wmState_ = 0, maxVert_ = 0, maxHorz_ = 0, active_ = 0;
 };
 }  // namespace
+
+uint32_t xAtom(xcb_connection_t* c, const char* name) {
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return a;
+}
+
+std::vector<uint32_t> xPropertyValues(xcb_connection_t* c, uint32_t w, const char* property, uint32_t type) {
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, xAtom(c, property), type, 0, 4096), nullptr);
+    std::vector<uint32_t> out;
+    if (reply && reply->format == 32) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        out.assign(v, v + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return out;
+}
 
 xcb_connection_t* programXConnection() {
     auto* app = qGuiApp;

@@ -6,9 +6,19 @@
 // the first window it lists whose _NET_WM_PID is the program's process is
 // asked to be maximised (or to leave that state) and to become the active
 // window. Without such a display nothing happens.
+#include <cstdint>
+#include <vector>
+
 #include <QtGlobal>
 
 struct xcb_connection_t;
+
+// An atom of the display by its name (0 when the display gives none).
+uint32_t xAtom(xcb_connection_t* connection, const char* name);
+// The 32-bit values of a window's property of the given type (nothing when
+// it has none).
+std::vector<uint32_t> xPropertyValues(xcb_connection_t* connection, uint32_t window, const char* property,
+                                      uint32_t type);
 
 // The program's own X connection, when it runs on X (else nullptr).
 xcb_connection_t* programXConnection();

@@ -25,25 +25,6 @@
 #include "support/ChildProcess.h"
 
 namespace {
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(r);
-    return a;
-}
-
-std::vector<uint32_t> values(xcb_connection_t* c, xcb_window_t w, const char* property, xcb_atom_t type) {
-    xcb_get_property_reply_t* r =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom(c, property), type, 0, 4096), nullptr);
-    std::vector<uint32_t> out;
-    if (r && r->format == 32) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
-        out.assign(v, v + xcb_get_property_value_length(r) / 4);
-    }
-    free(r);
-    return out;
-}
-
 xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
 
 // Lets the event loop run until `done` holds or ten seconds have passed.
@@ -65,10 +46,10 @@ xcb_window_t showWindow(xcb_connection_t* c, uint32_t pid, bool maximised) {
     const xcb_window_t w = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, w, s->root, 0, 0, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       s->root_visual, 0, nullptr);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, xAtom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
     if (maximised) {
-        const uint32_t state[] = {atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, state);
+        const uint32_t state[] = {xAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), xAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, xAtom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, state);
     }
     xcb_map_window(c, w);
     xcb_flush(c);
@@ -127,19 +108,19 @@ struct ManagedDisplay {
 
     // The managed window of the process `pid`, or none.
     xcb_window_t windowOf(pid_t pid) const {
-        for (uint32_t w : values(c, rootOf(c), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW)) {
-            const auto p = values(c, w, "_NET_WM_PID", XCB_ATOM_CARDINAL);
+        for (uint32_t w : xPropertyValues(c, rootOf(c), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW)) {
+            const auto p = xPropertyValues(c, w, "_NET_WM_PID", XCB_ATOM_CARDINAL);
             if (!p.empty() && pid_t(p[0]) == pid) return w;
         }
         return 0;
     }
     bool maximised(xcb_window_t w) const {
-        const auto state = values(c, w, "_NET_WM_STATE", XCB_ATOM_ATOM);
-        const auto has = [&](const char* a) { return std::find(state.begin(), state.end(), atom(c, a)) != state.end(); };
+        const auto state = xPropertyValues(c, w, "_NET_WM_STATE", XCB_ATOM_ATOM);
+        const auto has = [&](const char* a) { return std::find(state.begin(), state.end(), xAtom(c, a)) != state.end(); };
         return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
     }
     xcb_window_t active() const {
-        const auto a = values(c, rootOf(c), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+        const auto a = xPropertyValues(c, rootOf(c), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
         return a.empty() ? 0 : a[0];
     }
 };
