@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # The whole suite once more, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer in ./build-sanitizers (or
-# $KVR_SANITIZER_BUILD_DIR), without the benchmarks. Any report fails the
-# run, also one from a child process whose own exit the test does not see:
-# every report is written to a log, and a log left behind is a failure.
-# Qt keeps some of its memory to the end of the process, so leaks are not
-# checked.
+# UndefinedBehaviorSanitizer (the build type Sanitize of CMakeLists.txt) in
+# ./build-sanitizers (or $KVR_SANITIZER_BUILD_DIR), without the benchmarks.
+# Any report fails the run, also one from a child process whose own exit the
+# test does not see: every report is written to a log, and a log left
+# behind is a failure. Qt keeps some of its memory to the end of the
+# process, so leaks are not checked.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 export KVR_BUILD_DIR="${KVR_SANITIZER_BUILD_DIR:-$here/build-sanitizers}"
+export CMAKE_BUILD_TYPE=Sanitize
 export KVR_CMAKE_OPTIONS="-DKVR_BUILD_BENCH=OFF"
-# read by CMake when it first configures the folder
-export CXXFLAGS="$flags" LDFLAGS="$flags"
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:log_path=$logs/asan"
