@@ -69,6 +69,14 @@ public:
     // An input box: the typed text, or nothing on Cancel.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;
+    // Asks that the first window of the started program `pid` be shown
+    // maximised (else in its normal size) and given the focus, as far as the
+    // desktop lets one program ask that for another's window. Nothing is
+    // waited for: the command goes on at once.
+    virtual void showProgramWindow(qint64 pid, bool maximised) {
+        (void)pid;
+        (void)maximised;
+    }
     // Opens a file in the desktop's program for its kind; false when no
     // program could be started for it.
     virtual bool openDocument(const QString& path) {

@@ -52,7 +52,7 @@ public:
         QString error;          // why it was not written
     };
     // Makes it visible: "<stem> <n>.xlsx", n the first number free, in the
-    // user's private folder (core/PrivateFolder), mode 0600, then opened in
+    // user's private folder (output/PrivateFolder), mode 0600, then opened in
     // the desktop's program through the screen. The workbook is written
     // under a temporary name in a work folder of its own there (with
     // libxlsxwriter's temporaries), read back whole, and only then given its

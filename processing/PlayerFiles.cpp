@@ -14,14 +14,23 @@ QString playerFilePath(const QString& periodText) {
 
 QString eligibilityFilePath() { return playerFilePath(eligibilityPeriodText()); }
 
-std::optional<std::vector<PlayerRecord>> readPlayerFile(const QString& path) {
+namespace {
+std::optional<std::vector<PlayerRecord>> readPlayerRecords(const QString& path, bool wholeRecordsOnly) {
     auto bytes = readWholeFile(path);
     if (!bytes) return std::nullopt;
+    if (wholeRecordsOnly && bytes->size() % kPlayerRecordSize != 0) return std::nullopt;
     const qint64 n = recordCount(bytes->size(), kPlayerRecordSize);
     std::vector<PlayerRecord> out;
     out.reserve(static_cast<size_t>(n));
     for (qint64 i = 0; i < n; ++i) out.push_back(decodePlayerRecord(bytes->constData() + i * kPlayerRecordSize));
     return out;
+}
+}  // namespace
+
+std::optional<std::vector<PlayerRecord>> readPlayerFile(const QString& path) { return readPlayerRecords(path, false); }
+
+std::optional<std::vector<PlayerRecord>> readUndamagedPlayerFile(const QString& path) {
+    return readPlayerRecords(path, true);
 }
 
 std::optional<std::vector<EligibilityRecord>> readEligibilityFile(const QString& path) {

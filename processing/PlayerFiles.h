@@ -21,6 +21,9 @@ QString eligibilityFilePath();
 
 // Reading: nothing when the file cannot be opened.
 std::optional<std::vector<PlayerRecord>> readPlayerFile(const QString& path);
+// The same for a file that must hold whole records: nothing also when its
+// length is not a whole number of records (a cut-off or damaged file).
+std::optional<std::vector<PlayerRecord>> readUndamagedPlayerFile(const QString& path);
 std::optional<std::vector<EligibilityRecord>> readEligibilityFile(const QString& path);
 // Record n (from 1); nothing when the file cannot be opened or n is past its end.
 std::optional<PlayerRecord> readPlayerRecord(const QString& path, qint64 n);

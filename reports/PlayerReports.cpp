@@ -1,5 +1,7 @@
 #include "reports/PlayerReports.h"
 
+#include <QFileInfo>
+
 #include "core/Model.h"
 #include "core/Points.h"
 #include "processing/PlayerFiles.h"
@@ -47,7 +49,11 @@ PlayerReport LoadPlayerReport(const QString& path, bool offense,
         if (found) codes.push_back(found->Code.trimmed());
     }
 
-    const auto records = readPlayerFile(path);
+    // The eligibility file may be chosen too: its bytes are read as player
+    // records, whatever its length. A player file must hold whole records.
+    const QString chosen = QFileInfo(path).canonicalFilePath();
+    const bool eligibility = !chosen.isEmpty() && chosen == QFileInfo(eligibilityFilePath()).canonicalFilePath();
+    const auto records = eligibility ? readPlayerFile(path) : readUndamagedPlayerFile(path);
     if (!records) {
         r.fileUnreadable = true;
         showReportFileError(QStringLiteral("Tallyforge cannot read the following file:"), path);

@@ -29,7 +29,9 @@ struct PlayerReport {
 // row per selected entry whose position row's code is the record's
 // position (so two entries sharing a code list a record twice). Points come
 // from the record's own side, the play columns from the chosen side. A file
-// that cannot be read is named in a "File Error" box and gives no rows.
+// that cannot be read, or a player file that does not hold whole records,
+// is named in a "File Error" box and gives no rows; the league's
+// eligibility file is read as player records, whatever its length.
 PlayerReport LoadPlayerReport(const QString& path, bool offense,
                               const std::vector<std::pair<QString, bool>>& entries);
 

@@ -14,6 +14,17 @@ void setCell(QStringList& row, int index, const QString& text) {
     while (row.size() <= index) row.append(QString());
     row[index] = text;
 }
+
+// The padded texts order the values from 0 up as text does; a negative
+// one's text begins with its minus sign, which would put the negatives
+// below zero in reverse, so a pair with a negative goes by the values.
+int comparePadded(const QString& a, const QString& b) {
+    if (!a.startsWith(QLatin1Char('-')) && !b.startsWith(QLatin1Char('-')))
+        return QString::compare(a, b, Qt::CaseInsensitive);
+    const double x = leadingValue(a);
+    const double y = leadingValue(b);
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
 }  // namespace
 
 SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int numericLimit, int ascendingLimit,
@@ -27,8 +38,9 @@ SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int
     r.ascending = r.key < ascendingLimit;
     const int key = r.key;
     const bool asc = r.ascending;
-    std::stable_sort(rows.begin(), rows.end(), [key, asc](const QStringList& a, const QStringList& b) {
-        const int c = QString::compare(cellAt(a, key), cellAt(b, key), Qt::CaseInsensitive);
+    std::stable_sort(rows.begin(), rows.end(), [key, asc, numeric](const QStringList& a, const QStringList& b) {
+        const int c = numeric ? comparePadded(cellAt(a, key), cellAt(b, key))
+                              : QString::compare(cellAt(a, key), cellAt(b, key), Qt::CaseInsensitive);
         return asc ? c < 0 : c > 0;
     });
     if (numeric) {

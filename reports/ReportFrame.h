@@ -25,9 +25,11 @@ struct SortResult {
 // above the numeric limit the column's cells are rewritten "00000.00",
 // rows are ordered by those texts, and the cells are then rewritten in the
 // key's display pattern; the order is ascending when the key lies below
-// the ascending limit, else descending. Rows with equal texts keep their
-// order. Letter case does not count. A window may compare its numbers in
-// another padded form (the eligibility report's whole "00000").
+// the ascending limit, else descending. A negative value stands in its
+// numeric place, below zero (the texts alone would reverse the negatives).
+// Rows with equal texts keep their order. Letter case does not count. A
+// window may compare its numbers in another padded form (the eligibility
+// report's whole "00000").
 SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int numericLimit, int ascendingLimit,
                           const PatternForKey& pattern, const QString& padPattern = QStringLiteral("00000.00"));
 

@@ -30,9 +30,10 @@ WeekPlayerFile readWeekPlayerFile(int w) {
     WeekPlayerFile f;
     f.path = playerFilePath(weekPeriodText(w + 1));
     const bool exists = FileExists(f.path);
-    if (exists) f.records = readPlayerFile(f.path);
+    if (exists) f.records = readUndamagedPlayerFile(f.path);
     if (f.records) return f;
-    // A file that is there but gives a read error is not called missing.
+    // A file that is there but gives a read error, or is cut off within a
+    // record, is not called missing.
     f.missing = !exists;
     f.unreadable = exists;
     showReportFileError(exists ? QStringLiteral("Tallyforge cannot read the following file:")

@@ -43,9 +43,9 @@ QString weeklyTeamSortPattern(int key);
 
 // What the two weekly reports share.
 
-// A week's player file (week from 0), read whole. A file that is missing or
-// cannot be read is shown in a "File Error" box with its full path and gives
-// no records.
+// A week's player file (week from 0), read whole. A file that is missing,
+// cannot be read or does not hold whole records is shown in a "File Error"
+// box with its full path and gives no records.
 struct WeekPlayerFile {
     QString path;
     std::optional<std::vector<PlayerRecord>> records;

@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include "core/Model.h"
+#include "core/gui/ProgramWindowState.h"
 #include "core/gui/WindowHelpers.h"
 
 QtScreen::QtScreen() = default;
@@ -248,6 +249,10 @@ std::optional<QString> QtScreen::inputBox(const QString& prompt, const QString& 
                                             QLineEdit::Normal, defaultText, &ok);
     if (!ok) return std::nullopt;
     return t;
+}
+
+void QtScreen::showProgramWindow(qint64 pid, bool maximised) {
+    askProgramWindowState(programXConnection(), pid, maximised);
 }
 
 bool QtScreen::openDocument(const QString& path) {

@@ -37,6 +37,7 @@ public:
     std::optional<QString> openProgramName(const QString& title, const QString& folder) override;
     bool openUrl(const QString& address) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    void showProgramWindow(qint64 pid, bool maximised) override;
     bool openDocument(const QString& path) override;
 
     bool isBusy() const { return busyDepth_ > 0; }

@@ -39,6 +39,45 @@ TEST(ReportSort, SixDigitValuesSortByTheirText) {
     EXPECT_EQ(column(rows, 1), (QStringList{"99999.00", "123456.00"}));
 }
 
+namespace {
+// The order of the rows after a header click on column 2, as the rows'
+// letters: row a holds the first cell, row b the second, and so on.
+QString orderAfterClick(const QStringList& cells, int numericLimit, int ascendingLimit) {
+    std::vector<QStringList> rows;
+    for (int i = 0; i < cells.size(); ++i) rows.push_back({QString(QChar('a' + i)), cells[i]});
+    sortReportRows(rows, 2, numericLimit, ascendingLimit, twoDecimals);
+    QString order;
+    for (const auto& r : rows) order += r[0];
+    return order;
+}
+}  // namespace
+
+TEST(ReportSort, NegativeValuesSortInTheirNumericPlace) {
+    // numeric limit 0: column 2 is a number; ascending limit 1 sorts it
+    // descending, 2 ascending; numeric limit 1 leaves it a text.
+    struct Case {
+        QStringList cells;
+        int numericLimit, ascendingLimit;
+        const char* want;
+    } cases[] = {
+        {{"0.3", "-2.3", "-1.8", "-1.0", "-0.3", "5"}, 0, 1, "faedcb"},
+        {{"0.3", "-2.3", "-1.8", "-1.0", "-0.3", "5"}, 0, 2, "bcdeaf"},
+        {{"-10", "-9.5", "-100", "9.5", "10"}, 0, 1, "edbac"},
+        {{"-10", "-9.5", "-100", "9.5", "10"}, 0, 2, "cabde"},
+        // an empty cell is 0, between the positive and the negative values
+        {{"-1", "", "1", "x"}, 0, 1, "cbda"},
+        // equal values keep their order, negative or not, in both directions
+        {{"-1", "-1.000", "2", "-0.999", "2.0"}, 0, 1, "ceabd"},
+        {{"-1", "-1.000", "2", "-0.999", "2.0"}, 0, 2, "abdce"},
+        // a text column compares texts, minus signs and all, letter case aside
+        {{"-1", "-2", "3", "B", "b", "a"}, 1, 0, "defcba"},
+        {{"-1", "-2", "3", "B", "b", "a"}, 1, 2, "abcfde"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orderAfterClick(c.cells, c.numericLimit, c.ascendingLimit), QLatin1String(c.want))
+            << c.cells.join(' ').toStdString() << " limits " << c.numericLimit << "/" << c.ascendingLimit;
+}
+
 TEST(ReportSort, TextColumnsAtOrBelowTheNumericLimitKeepTheirTexts) {
     auto rows = rowsOf({{"b", "x", "2"}, {"A", "y", "1"}, {"c", "z", "3"}});
     const SortResult r = sortReportRows(rows, 1, 2, 3, twoDecimals);
