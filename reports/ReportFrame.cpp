@@ -1,6 +1,8 @@
 #include "reports/ReportFrame.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "core/Model.h"
 #include "core/Numbers.h"
@@ -14,27 +16,203 @@ void setCell(QStringList& row, int index, const QString& text) {
     while (row.size() <= index) row.append(QString());
     row[index] = text;
 }
+
+constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr uint64_t kPow10Int[] = {1ull,
+                                  10ull,
+                                  100ull,
+                                  1000ull,
+                                  10000ull,
+                                  100000ull,
+                                  1000000ull,
+                                  10000000ull,
+                                  100000000ull,
+                                  1000000000ull,
+                                  10000000000ull,
+                                  100000000000ull,
+                                  1000000000000ull,
+                                  10000000000000ull,
+                                  100000000000000ull,
+                                  1000000000000000ull};
+// The padded texts that fit in an integer: their digits, point left out.
+constexpr int kMaxKeyDigits = 15;
+
+// A cell's numeric key: the padded text's value as its digits (point left
+// out) and sign, whether those digits stand in the pad's integer places
+// (else the text is longer and compares as text), and the value the cell
+// is rewritten with (the padded text's value).
+struct NumericKey {
+    bool negative = false;
+    bool fits = false;
+    uint64_t digits = 0;
+    double value = 0;
+};
+
+// The key as the padded text gives it.
+NumericKey keyOfPaddedText(const QString& padded, NumberShape pad) {
+    NumericKey k;
+    k.value = leadingValue(padded);
+    const bool sign = padded.startsWith(QLatin1Char('-'));
+    const qsizetype point = padded.indexOf(QLatin1Char('.'));
+    const qsizetype intLength = (point < 0 ? padded.size() : point) - (sign ? 1 : 0);
+    k.fits = intLength == pad.minDigits && pad.minDigits + pad.decimals <= kMaxKeyDigits;
+    if (k.fits)
+        for (QChar ch : padded)
+            if (ch.isDigit()) k.digits = k.digits * 10 + uint64_t(ch.unicode() - '0');
+    // A value that rounds to zero counts as zero, its sign gone.
+    k.negative = sign && (k.fits ? k.digits != 0 : k.value != 0);
+    return k;
+}
+
+// The key from the cell's text: the text the cell shows, its leading
+// number, that number's padded text.
+NumericKey keyOfText(const QString& shown, NumberShape pad) {
+    return keyOfPaddedText(formatShape(leadingValue(shown), pad), pad);
+}
+
+// The same key straight from a number cell whose pattern shows no more
+// decimals than the pad: the shown digits are the value rounded (halves to
+// even on the exact binary value, as the text is written), and the padded
+// text holds those digits. False where that does not hold or the digits
+// leave the pad's integer places; the text gives the key then.
+bool keyOfNumber(double v, NumberShape shown, NumberShape pad, NumericKey& k) {
+    const int d = shown.decimals, pd = pad.decimals, pm = pad.minDigits;
+    if (d > pd || pm + pd > kMaxKeyDigits) return false;
+    if (!std::isfinite(v)) v = 0;
+    const double a = std::fabs(v);
+    const double scale = kPow10[d];
+    const double p = a * scale;
+    if (!(p < 4503599627370496.0)) return false;   // 2^52: every integer below it is exact
+    // p is a * scale rounded; err what the rounding took away, exactly.
+    const double err = std::fma(a, scale, -p);
+    double n = std::floor(p);
+    const double f = p - n;
+    if (f > 0.5 || (f == 0.5 && (err > 0 || (err == 0 && std::fmod(n, 2.0) != 0)))) n += 1;
+    const uint64_t shownDigits = uint64_t(n);
+    if (shownDigits >= kPow10Int[pm + d]) return false;   // more integer places than the pad's
+    k.fits = true;
+    k.digits = shownDigits * kPow10Int[pd - d];
+    k.negative = v < 0 && shownDigits != 0;
+    k.value = shownDigits == 0 ? 0.0 : (k.negative ? -(double(shownDigits) / scale) : double(shownDigits) / scale);
+    return true;
+}
+
+NumericKey numericKey(const ReportRows& rows, int row, int column, NumberShape pad) {
+    NumericKey k;
+    if (column < rows.columns()) {
+        const ReportRows::Cell& c = rows.cell(size_t(row), column);
+        if (c.kind == ReportRows::Kind::Number && keyOfNumber(c.value, c.shape, pad, k)) return k;
+        return keyOfText(rows.text(c), pad);
+    }
+    return keyOfText(QString(), pad);
+}
+
+// The padded text without its sign, for keys that do not all fit.
+std::string magnitudeText(const ReportRows& rows, int row, int column, NumberShape pad, const NumericKey& k) {
+    if (k.fits) {
+        std::string digits = std::to_string(k.digits);
+        digits.insert(0, size_t(pad.minDigits + pad.decimals) - std::min(digits.size(), size_t(pad.minDigits + pad.decimals)), '0');
+        if (pad.decimals > 0) digits.insert(digits.size() - pad.decimals, 1, '.');
+        return digits;
+    }
+    const QString shown = column < rows.columns() ? rows.text(size_t(row), column) : QString();
+    QString padded = formatShape(leadingValue(shown), pad);
+    if (padded.startsWith(QLatin1Char('-'))) padded.remove(0, 1);
+    return padded.toStdString();
+}
+
+void sortNumeric(ReportRows& rows, std::vector<int>& order, int key, bool ascending, NumberShape pad,
+                 NumberShape shown) {
+    std::vector<NumericKey> keys(order.size());
+    bool allFit = true;
+    for (size_t i = 0; i < order.size(); ++i) {
+        keys[i] = numericKey(rows, order[i], key, pad);
+        allFit = allFit && keys[i].fits;
+    }
+    std::vector<int> positions(order.size());
+    for (size_t i = 0; i < positions.size(); ++i) positions[i] = int(i);
+    if (allFit) {
+        // Padded texts of one length: their order is their values' order.
+        std::vector<int64_t> value(order.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+            value[i] = keys[i].negative ? -int64_t(keys[i].digits) : int64_t(keys[i].digits);
+        std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+            return ascending ? value[size_t(a)] < value[size_t(b)] : value[size_t(a)] > value[size_t(b)];
+        });
+    } else {
+        // Longer texts sort by their text among the others, and a negative
+        // value stands where its size's text puts it, mirrored below zero.
+        std::vector<std::string> text(order.size());
+        for (size_t i = 0; i < keys.size(); ++i) text[i] = magnitudeText(rows, order[i], key, pad, keys[i]);
+        const auto less = [&](int a, int b) {
+            const NumericKey &ka = keys[size_t(a)], &kb = keys[size_t(b)];
+            if (ka.negative != kb.negative) return ka.negative;
+            const int c = text[size_t(a)].compare(text[size_t(b)]);
+            return ka.negative ? c > 0 : c < 0;
+        };
+        std::stable_sort(positions.begin(), positions.end(),
+                         [&](int a, int b) { return ascending ? less(a, b) : less(b, a); });
+    }
+    if (key < rows.columns())
+        for (size_t i = 0; i < order.size(); ++i) rows.setNumber(size_t(order[i]), key, keys[i].value, shown);
+    std::vector<int> sorted(order.size());
+    for (size_t i = 0; i < positions.size(); ++i) sorted[i] = order[size_t(positions[i])];
+    order.swap(sorted);
+}
+
+void sortText(const ReportRows& rows, std::vector<int>& order, int key, bool ascending) {
+    std::vector<QString> text(order.size());
+    if (key < rows.columns())
+        for (size_t i = 0; i < order.size(); ++i) text[i] = rows.text(size_t(order[i]), key);
+    std::vector<int> positions(order.size());
+    for (size_t i = 0; i < positions.size(); ++i) positions[i] = int(i);
+    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+        const int c = QString::compare(text[size_t(a)], text[size_t(b)], Qt::CaseInsensitive);
+        return ascending ? c < 0 : c > 0;
+    });
+    std::vector<int> sorted(order.size());
+    for (size_t i = 0; i < positions.size(); ++i) sorted[i] = order[size_t(positions[i])];
+    order.swap(sorted);
+}
 }  // namespace
 
-SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int numericLimit, int ascendingLimit,
-                          const PatternForKey& pattern, const QString& padPattern) {
+SortResult sortReportRows(ReportRows& rows, std::vector<int>& order, int clickedColumn, int numericLimit,
+                          int ascendingLimit, const PatternForKey& pattern, const QString& padPattern) {
     SortResult r;
     r.key = clickedColumn - 1;
     if (r.key < 0) r.key = 0;
-    const bool numeric = r.key > numericLimit;
-    if (numeric)
-        for (auto& row : rows) setCell(row, r.key, sortPaddedText(cellAt(row, r.key), padPattern));
     r.ascending = r.key < ascendingLimit;
-    const int key = r.key;
-    const bool asc = r.ascending;
-    std::stable_sort(rows.begin(), rows.end(), [key, asc](const QStringList& a, const QStringList& b) {
-        const int c = QString::compare(cellAt(a, key), cellAt(b, key), Qt::CaseInsensitive);
-        return asc ? c < 0 : c > 0;
-    });
-    if (numeric) {
-        const QString p = pattern ? pattern(key) : QString::fromLatin1(Pattern::TwoDecimals);
-        for (auto& row : rows) setCell(row, key, formatPattern(leadingValue(cellAt(row, key)), p));
+    if (r.key > numericLimit) {
+        const QString shown = pattern ? pattern(r.key) : QString::fromLatin1(Pattern::TwoDecimals);
+        sortNumeric(rows, order, r.key, r.ascending, numberShape(padPattern), numberShape(shown));
+    } else {
+        sortText(rows, order, r.key, r.ascending);
     }
+    return r;
+}
+
+SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int numericLimit, int ascendingLimit,
+                          const PatternForKey& pattern, const QString& padPattern) {
+    // Only the key's column takes part; the rows are then put in the new
+    // order, a numeric key's cell rewritten.
+    const int key = std::max(clickedColumn - 1, 0);
+    ReportRows column(key + 1);
+    column.reserve(rows.size());
+    for (const QStringList& row : rows) {
+        ReportRows::Row cells = column.addRow();
+        for (int c = 0; c < key; ++c) cells.empty();
+        cells.text(cellAt(row, key));
+    }
+    std::vector<int> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    const SortResult r = sortReportRows(column, order, clickedColumn, numericLimit, ascendingLimit, pattern, padPattern);
+    std::vector<QStringList> sorted;
+    sorted.reserve(rows.size());
+    for (int i : order) {
+        sorted.push_back(std::move(rows[size_t(i)]));
+        if (r.key > numericLimit) setCell(sorted.back(), r.key, column.text(size_t(i), key));
+    }
+    rows.swap(sorted);
     return r;
 }
 

@@ -89,7 +89,8 @@ TEST(ReportListControl, SortKeepsItemsAndState) {
     const QStringList names{list.cellText(0, 1), list.cellText(1, 1), list.cellText(2, 1), list.cellText(3, 1)};
     EXPECT_EQ(names, (QStringList{"b", "c", "a", "d"}));
     EXPECT_EQ(list.cellText(3, 2), "0.00");
-    EXPECT_EQ(list.topLevelItem(0)->textAlignment(1) & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(list.model()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+              Qt::AlignRight);
 }
 
 TEST(ReportListControl, HeaderClickSignalsTheColumnWithoutSorting) {
