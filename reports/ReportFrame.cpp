@@ -140,15 +140,19 @@ void sortNumeric(ReportRows& rows, std::vector<int>& order, int key, bool ascend
             return ascending ? value[size_t(a)] < value[size_t(b)] : value[size_t(a)] > value[size_t(b)];
         });
     } else {
-        // Longer texts sort by their text among the others, and a negative
-        // value stands where its size's text puts it, mirrored below zero.
+        // Longer texts sort by their text among the others (123456 below
+        // 99999), while negative values keep their numeric order below zero.
         std::vector<std::string> text(order.size());
         for (size_t i = 0; i < keys.size(); ++i) text[i] = magnitudeText(rows, order[i], key, pad, keys[i]);
         const auto less = [&](int a, int b) {
             const NumericKey &ka = keys[size_t(a)], &kb = keys[size_t(b)];
             if (ka.negative != kb.negative) return ka.negative;
-            const int c = text[size_t(a)].compare(text[size_t(b)]);
-            return ka.negative ? c > 0 : c < 0;
+            const std::string &ta = text[size_t(a)], &tb = text[size_t(b)];
+            if (!ka.negative) return ta < tb;
+            // the larger size is the smaller value; a longer integer part is the larger size
+            const size_t ia = std::min(ta.find('.'), ta.size()), ib = std::min(tb.find('.'), tb.size());
+            if (ia != ib) return ia > ib;
+            return ta > tb;
         };
         std::stable_sort(positions.begin(), positions.end(),
                          [&](int a, int b) { return ascending ? less(a, b) : less(b, a); });

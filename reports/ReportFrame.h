@@ -32,8 +32,9 @@ struct SortResult {
 // padded text "00000.00" of its leading number (so an empty cell counts as
 // 0), rows are ordered by that padded value, and the cells are then
 // rewritten in the key's display pattern. Negative values stand in their
-// numeric place, below zero; a value of six or more integer digits keeps
-// the place its padded text gives among the others (123456 below 99999).
+// numeric place, below zero; a positive value of six or more integer digits
+// keeps the place its padded text gives among the others (123456 below
+// 99999).
 // At or below the limit rows are ordered by the cells' texts, letter case
 // not counting. The order is ascending when the key lies below the
 // ascending limit, else descending; rows with equal keys keep their order.
