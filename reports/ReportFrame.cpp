@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
+#include "core/Ansi.h"
 #include "core/Model.h"
 #include "core/Numbers.h"
 #include "core/Screen.h"
@@ -121,29 +123,29 @@ std::string magnitudeText(const ReportRows& rows, int row, int column, NumberSha
     return padded.toStdString();
 }
 
+// The keys are made for the stored rows in their stored order (one pass
+// through the table), and `order` is sorted by its rows' keys.
 void sortNumeric(ReportRows& rows, std::vector<int>& order, int key, bool ascending, NumberShape pad,
                  NumberShape shown) {
-    std::vector<NumericKey> keys(order.size());
+    std::vector<NumericKey> keys(rows.size());
     bool allFit = true;
-    for (size_t i = 0; i < order.size(); ++i) {
-        keys[i] = numericKey(rows, order[i], key, pad);
-        allFit = allFit && keys[i].fits;
+    for (size_t r = 0; r < keys.size(); ++r) {
+        keys[r] = numericKey(rows, int(r), key, pad);
+        allFit = allFit && keys[r].fits;
     }
-    std::vector<int> positions(order.size());
-    for (size_t i = 0; i < positions.size(); ++i) positions[i] = int(i);
     if (allFit) {
         // Padded texts of one length: their order is their values' order.
-        std::vector<int64_t> value(order.size());
-        for (size_t i = 0; i < keys.size(); ++i)
-            value[i] = keys[i].negative ? -int64_t(keys[i].digits) : int64_t(keys[i].digits);
-        std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+        std::vector<int64_t> value(keys.size());
+        for (size_t r = 0; r < keys.size(); ++r)
+            value[r] = keys[r].negative ? -int64_t(keys[r].digits) : int64_t(keys[r].digits);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             return ascending ? value[size_t(a)] < value[size_t(b)] : value[size_t(a)] > value[size_t(b)];
         });
     } else {
         // Longer texts sort by their text among the others (123456 below
         // 99999), while negative values keep their numeric order below zero.
-        std::vector<std::string> text(order.size());
-        for (size_t i = 0; i < keys.size(); ++i) text[i] = magnitudeText(rows, order[i], key, pad, keys[i]);
+        std::vector<std::string> text(keys.size());
+        for (size_t r = 0; r < keys.size(); ++r) text[r] = magnitudeText(rows, int(r), key, pad, keys[r]);
         const auto less = [&](int a, int b) {
             const NumericKey &ka = keys[size_t(a)], &kb = keys[size_t(b)];
             if (ka.negative != kb.negative) return ka.negative;
@@ -154,29 +156,100 @@ void sortNumeric(ReportRows& rows, std::vector<int>& order, int key, bool ascend
             if (ia != ib) return ia > ib;
             return ta > tb;
         };
-        std::stable_sort(positions.begin(), positions.end(),
-                         [&](int a, int b) { return ascending ? less(a, b) : less(b, a); });
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return ascending ? less(a, b) : less(b, a); });
     }
     if (key < rows.columns())
-        for (size_t i = 0; i < order.size(); ++i) rows.setNumber(size_t(order[i]), key, keys[i].value, shown);
-    std::vector<int> sorted(order.size());
-    for (size_t i = 0; i < positions.size(); ++i) sorted[i] = order[size_t(positions[i])];
-    order.swap(sorted);
+        for (size_t r = 0; r < keys.size(); ++r) rows.setNumber(r, key, keys[r].value, shown);
 }
 
+// Texts compared with letter case not counting, as QString::compare does
+// it: code unit by code unit, each case-folded (a low surrogate after a
+// high one as the pair's character), then the shorter first. Each text's
+// folded characters are made once, three bytes each with the high byte
+// first, so that comparing the bytes compares the characters; when every
+// folded character is below 256, one byte each.
+class FoldedTexts {
+public:
+    FoldedTexts() {
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            ansiFolded_[size_t(b)] = QChar::toCaseFolded(char32_t(fromAnsi(&byte, 1).at(0).unicode()));
+        }
+    }
+    void add(QStringView text) {
+        const size_t first = bytes_.size();
+        bytes_.resize(first + 3 * size_t(text.size()));
+        char* at = bytes_.data() + first;
+        char32_t last = 0;
+        for (const QChar ch : text) {
+            char32_t ucs4 = ch.unicode();
+            if (QChar::isLowSurrogate(ucs4) && QChar::isHighSurrogate(last))
+                ucs4 = QChar::surrogateToUcs4(char16_t(last), ch.unicode());
+            last = ch.unicode();
+            at = put(at, QChar::toCaseFolded(ucs4));
+        }
+        spans_.emplace_back(uint32_t(first), uint32_t(bytes_.size() - first));
+    }
+    // A code-page text: each byte one character.
+    void addAnsi(const char* bytes, int size) {
+        const size_t first = bytes_.size();
+        bytes_.resize(first + 3 * size_t(size));
+        char* at = bytes_.data() + first;
+        for (int i = 0; i < size; ++i) at = put(at, ansiFolded_[size_t(static_cast<unsigned char>(bytes[i]))]);
+        spans_.emplace_back(uint32_t(first), uint32_t(bytes_.size() - first));
+    }
+    // Done adding: one byte a character where every character fits one.
+    void pack() {
+        for (size_t i = 0; i < bytes_.size(); i += 3)
+            if (bytes_[i] != 0 || bytes_[i + 1] != 0) return;
+        for (size_t i = 0; i < bytes_.size() / 3; ++i) bytes_[i] = bytes_[3 * i + 2];
+        bytes_.resize(bytes_.size() / 3);
+        for (auto& [first, size] : spans_) {
+            first /= 3;
+            size /= 3;
+        }
+    }
+    int compare(int a, int b) const {
+        const auto [fa, na] = spans_[size_t(a)];
+        const auto [fb, nb] = spans_[size_t(b)];
+        const int c = std::memcmp(bytes_.data() + fa, bytes_.data() + fb, std::min(na, nb));
+        if (c != 0) return c;
+        return na == nb ? 0 : na < nb ? -1 : 1;
+    }
+    void reserve(size_t texts, size_t characters) {
+        spans_.reserve(texts);
+        bytes_.reserve(3 * characters);
+    }
+
+private:
+    static char* put(char* at, char32_t c) {
+        at[0] = char((c >> 16) & 0xFF);
+        at[1] = char((c >> 8) & 0xFF);
+        at[2] = char(c & 0xFF);
+        return at + 3;
+    }
+    std::array<char32_t, 256> ansiFolded_{};
+    std::string bytes_;
+    std::vector<std::pair<uint32_t, uint32_t>> spans_;
+};
+
 void sortText(const ReportRows& rows, std::vector<int>& order, int key, bool ascending) {
-    std::vector<QString> text(order.size());
-    if (key < rows.columns())
-        for (size_t i = 0; i < order.size(); ++i) text[i] = rows.text(size_t(order[i]), key);
-    std::vector<int> positions(order.size());
-    for (size_t i = 0; i < positions.size(); ++i) positions[i] = int(i);
-    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        const int c = QString::compare(text[size_t(a)], text[size_t(b)], Qt::CaseInsensitive);
+    FoldedTexts text;
+    text.reserve(rows.size(), rows.size() * 20);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (key >= rows.columns()) {
+            text.add(QString());
+            continue;
+        }
+        const ReportRows::Cell& c = rows.cell(r, key);
+        if (c.kind == ReportRows::Kind::Ansi) text.addAnsi(rows.ansiBytes(c), c.size);
+        else text.add(rows.text(c));
+    }
+    text.pack();
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = text.compare(a, b);
         return ascending ? c < 0 : c > 0;
     });
-    std::vector<int> sorted(order.size());
-    for (size_t i = 0; i < positions.size(); ++i) sorted[i] = order[size_t(positions[i])];
-    order.swap(sorted);
 }
 }  // namespace
 

@@ -60,6 +60,8 @@ public:
     // The text a cell shows; a cell past the last column is empty.
     QString text(size_t row, int column) const;
     QString text(const Cell& cell) const;
+    // The bytes of a code-page text cell (its size is the cell's).
+    const char* ansiBytes(const Cell& cell) const { return ansi_.constData() + cell.ref; }
 
     // The texts of row r, as the list shows them.
     QStringList operator[](size_t row) const;

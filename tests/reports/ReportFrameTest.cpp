@@ -136,6 +136,48 @@ TEST(ReportSort, TextColumnsIgnoreLetterCaseAndKeepTies) {
     EXPECT_EQ(column(rows, 0), (QStringList{"C", "b", "A", "a"}));
 }
 
+// Texts sort as QString::compare without letter case orders them (the
+// rule the lists have always sorted by), for folds that change a letter's
+// code (Kelvin sign, long s, final sigma), letters outside the first plane
+// (as surrogate pairs, and a lone surrogate), and every byte of the league
+// files' code page.
+TEST(ReportSort, TextsInTheOrderOfTheCaseInsensitiveCompare) {
+    QStringList texts{"b", "B", "a", "\u00e4", "\u00c4", "\u00df", "ss", "SS", "\u00b5", "\u03bc", "\u039c",
+                      "\u212a", "k", "K", "\u01c5", "\u01c6", "\u01c4", "\u03c2", "\u03c3", "\u03a3", "\u017f", "s",
+                      "\u0130", "i", "I", "\u0131", "", "abc", "ab", "Abd", "\ufb00",
+                      QString::fromUtf16(u"\U00010400"), QString::fromUtf16(u"\U00010428"), QString(QChar(0xD801)),
+                      QString::fromUtf16(u"x\U00010400"), QString::fromUtf16(u"x\U00010428")};
+    const auto rule = [](QStringList list, bool ascending) {
+        std::stable_sort(list.begin(), list.end(), [ascending](const QString& a, const QString& b) {
+            const int c = QString::compare(a, b, Qt::CaseInsensitive);
+            return ascending ? c < 0 : c > 0;
+        });
+        return list;
+    };
+    for (bool ascending : {true, false}) {
+        std::vector<QStringList> rows;
+        for (const QString& t : texts) rows.push_back({t});
+        sortReportRows(rows, 1, 0, ascending ? 1 : 0, twoDecimals);
+        EXPECT_EQ(column(rows, 0), rule(texts, ascending)) << ascending;
+    }
+    // Code-page bytes as the player files hold them, and their texts.
+    ReportRows bytes(1);
+    QStringList shown;
+    for (int b = 255; b >= 0; --b)
+        for (const char second : {'\0', 'A', 'a'}) {
+            const char pair[2] = {char(b), second};
+            const int size = second ? 2 : 1;
+            bytes.addRow().ansi(pair, size);
+            shown << bytes.text(bytes.size() - 1, 0);
+        }
+    std::vector<int> order(bytes.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    sortReportRows(bytes, order, 1, 0, 1, twoDecimals);
+    QStringList sorted;
+    for (int i : order) sorted << bytes.text(size_t(i), 0);
+    EXPECT_EQ(sorted, rule(shown, true));
+}
+
 // Number cells keyed straight from their values give what their shown
 // texts give, on values where rounding is close (halves, values stored
 // just below a half, the edge of five integer digits, values that are no
