@@ -153,6 +153,20 @@ private:
     std::vector<bool> painted_;
 };
 
+// The milliseconds from the start of `step` until the widgets it names
+// have painted.
+template <class Step>
+double msUntilPainted(const Step& step) {
+    QElapsedTimer clock;
+    clock.start();
+    const std::vector<QWidget*> widgets = step();
+    {
+        PaintWait painted(widgets);
+        painted.wait();
+    }
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
 // The median of a run's rounds.
 inline double median(std::vector<double> v) {
     if (v.empty()) return 0;

@@ -107,7 +107,6 @@ struct Times {
 // One round of the report window and of the plain view, in milliseconds.
 Times oneRound(const BenchLeague& league) {
     Times t;
-    QElapsedTimer clock;
     auto w = std::make_unique<frmPlayerReports>();
     w->resize(1200, 800);
     w->Form_Load();
@@ -118,38 +117,26 @@ Times oneRound(const BenchLeague& league) {
     w->findChild<QListWidget*>("lstPositions")->selectAll();
     auto* list = w->findChild<ReportList*>("ListView1");
     auto* load = w->findChild<QPushButton*>("cmdLoad");
-    {
-        clock.start();
+    const std::vector<QWidget*> shown{list->viewport()};
+    const auto clickLoad = [&] {
         load->click();
-        PaintWait painted({list->viewport()});
-        painted.wait();
-        t.load = msSince(clock);
-    }
-    {
-        clock.restart();
+        return shown;
+    };
+    t.load = msUntilPainted(clickLoad);
+    t.sort = msUntilPainted([&] {
         emit list->header()->sectionClicked(4);   // "FP"
-        PaintWait painted({list->viewport()});
-        painted.wait();
-        t.sort = msSince(clock);
-    }
-    {
-        clock.restart();
-        load->click();
-        PaintWait painted({list->viewport()});
-        painted.wait();
-        t.reload = msSince(clock);
-    }
-    {
-        clock.restart();
+        return shown;
+    });
+    t.reload = msUntilPainted(clickLoad);
+    t.clear = msUntilPainted([&] {
         list->clearRows();
-        PaintWait painted({list->viewport()});
-        painted.wait();
-        t.clear = msSince(clock);
-    }
+        return shown;
+    });
     load->click();
     QApplication::processEvents();
     const ListLook listLook = lookOf(list);
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     w.reset();
     t.close = msSince(clock);
 
@@ -160,28 +147,18 @@ Times oneRound(const BenchLeague& league) {
     auto* view = new PlainView(&window, &model, listLook);
     window.show();
     QApplication::processEvents();
-    {
-        clock.restart();
+    const std::vector<QWidget*> plainShown{view->viewport()};
+    const auto fill = [&] {
         model.setColumns(plainRows(league.path));
-        PaintWait painted({view->viewport()});
-        painted.wait();
-        t.plainLoad = msSince(clock);
-    }
+        return plainShown;
+    };
+    t.plainLoad = msUntilPainted(fill);
     const std::vector<double> key = model.column(4).numbers;   // made beforehand
-    {
-        clock.restart();
+    t.plainSort = msUntilPainted([&] {
         model.sortDescending(key);
-        PaintWait painted({view->viewport()});
-        painted.wait();
-        t.plainSort = msSince(clock);
-    }
-    {
-        clock.restart();
-        model.setColumns(plainRows(league.path));
-        PaintWait painted({view->viewport()});
-        painted.wait();
-        t.plainReload = msSince(clock);
-    }
+        return plainShown;
+    });
+    t.plainReload = msUntilPainted(fill);
     return t;
 }
 

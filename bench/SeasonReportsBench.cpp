@@ -380,24 +380,23 @@ double openUntilPainted(QListWidget* menu, QMdiArea* area, const char* entry, st
     const auto items = menu->findItems(QString::fromLatin1(entry), Qt::MatchExactly);
     if (items.size() != 1) return -1;
     const int before = int(area->subWindowList().size());
-    QElapsedTimer clock;
-    clock.start();
-    doubleClickEntry(menu, items[0]);
-    const auto subs = area->subWindowList();
-    if (int(subs.size()) != before + 1) return -1;
-    std::vector<QWidget*> viewports;
-    looks.clear();
-    for (const char* name : {"ListView1", "ListView2"})
-        if (auto* list = subs.back()->widget()->findChild<QAbstractItemView*>(QString::fromLatin1(name))) {
-            viewports.push_back(list->viewport());
-            looks.push_back(lookOf(list));
-        }
-    {
-        PaintWait painted(viewports);
-        painted.wait();
-    }
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
-    subs.back()->close();
+    bool opened = false;
+    const double ms = msUntilPainted([&] {
+        doubleClickEntry(menu, items[0]);
+        std::vector<QWidget*> viewports;
+        const auto subs = area->subWindowList();
+        opened = int(subs.size()) == before + 1;
+        looks.clear();
+        for (const char* name : {"ListView1", "ListView2"})
+            if (auto* list = opened ? subs.back()->widget()->findChild<QAbstractItemView*>(QString::fromLatin1(name))
+                                    : nullptr) {
+                viewports.push_back(list->viewport());
+                looks.push_back(lookOf(list));
+            }
+        return viewports;
+    });
+    if (!opened) return -1;
+    area->subWindowList().back()->close();
     settle();
     settle();
     return ms;
@@ -414,14 +413,12 @@ double plainUntilPainted(const std::function<std::vector<std::vector<PlainTableM
         models.push_back(std::make_unique<PlainTableModel>());
         viewports.push_back((new PlainView(&window, models.back().get(), look))->viewport());
     }
-    QElapsedTimer clock;
-    clock.start();
-    auto lists = rows();
-    for (size_t i = 0; i < models.size() && i < lists.size(); ++i) models[i]->setColumns(std::move(lists[i]));
-    window.show();
-    PaintWait painted(viewports);
-    painted.wait();
-    return double(clock.nsecsElapsed()) / 1e6;
+    return msUntilPainted([&] {
+        auto lists = rows();
+        for (size_t i = 0; i < models.size() && i < lists.size(); ++i) models[i]->setColumns(std::move(lists[i]));
+        window.show();
+        return viewports;
+    });
 }
 
 void largestLeagueCases() {

@@ -76,14 +76,18 @@ TEST(ReportListControl, ColumnsInTwipsRowsAndTable) {
     EXPECT_FALSE(list.isSortingEnabled());
 }
 
-TEST(ReportListControl, SortKeepsItemsAndState) {
-    ReportList list;
+namespace {
+// A list of names and right-aligned points, with these rows.
+void namesAndPoints(ReportList& list, std::initializer_list<QStringList> rows) {
     list.addColumn("Name", 1500);
     list.addColumn("FP", 500, ReportList::Align::Right);
-    list.addRow({"a", "9.5"});
-    list.addRow({"b", "100"});
-    list.addRow({"c", "10"});
-    list.addRow({"d", ""});
+    for (const QStringList& row : rows) list.addRow(row);
+}
+}  // namespace
+
+TEST(ReportListControl, SortKeepsItemsAndState) {
+    ReportList list;
+    namesAndPoints(list, {{"a", "9.5"}, {"b", "100"}, {"c", "10"}, {"d", ""}});
     SortReportColumn(&list, 2, 0, 1, [](int) { return QStringLiteral("###0.00"); });
     EXPECT_TRUE(list.isSorted());
     EXPECT_EQ(list.sortKey(), 1);
@@ -97,11 +101,7 @@ TEST(ReportListControl, SortKeepsItemsAndState) {
 
 TEST(ReportListControl, TheSelectedRowFollowsItsRowWhenSorted) {
     ReportList list;
-    list.addColumn("Name", 1500);
-    list.addColumn("FP", 500, ReportList::Align::Right);
-    list.addRow({"a", "1"});
-    list.addRow({"b", "3"});
-    list.addRow({"c", "2"});
+    namesAndPoints(list, {{"a", "1"}, {"b", "3"}, {"c", "2"}});
     QObject::connect(&list, &ReportList::columnClicked,
                      [&list](int c) { SortReportColumn(&list, c, 0, 1, [](int) { return QStringLiteral("###0.00"); }); });
     list.resize(400, 300);
