@@ -441,7 +441,8 @@ void largestLeagueCases() {
     const Case cases[] = {
         {"Weekly Fantasy Player Results", "Weekly Fantasy Player Results", true, true,
          [] { return weeklyRows(0, kBigTeams - 1, Active, true); }},
-        {"Weekly Team Results", "Weekly Team Results", true, true, [] { return weeklyRows(0, 0, InjuredReserve, false); }},
+        {"Weekly Team Results", "Weekly Team Results", true, true,
+         [] { return weeklyRows(0, 0, InjuredReserve, false); }},
         {"Position Eligibility", "Position Eligibility", false, false, eligibilityRows},
         {"League History", "League History", false, true, historyRows},
     };

@@ -20,22 +20,9 @@ void setCell(QStringList& row, int index, const QString& text) {
 }
 
 constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-constexpr uint64_t kPow10Int[] = {1ull,
-                                  10ull,
-                                  100ull,
-                                  1000ull,
-                                  10000ull,
-                                  100000ull,
-                                  1000000ull,
-                                  10000000ull,
-                                  100000000ull,
-                                  1000000000ull,
-                                  10000000000ull,
-                                  100000000000ull,
-                                  1000000000000ull,
-                                  10000000000000ull,
-                                  100000000000000ull,
-                                  1000000000000000ull};
+constexpr uint64_t kPow10Int[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                  100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+                                  1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull};
 // The padded texts that fit in an integer: their digits, point left out.
 constexpr int kMaxKeyDigits = 15;
 
@@ -113,7 +100,8 @@ NumericKey numericKey(const ReportRows& rows, int row, int column, NumberShape p
 std::string magnitudeText(const ReportRows& rows, int row, int column, NumberShape pad, const NumericKey& k) {
     if (k.fits) {
         std::string digits = std::to_string(k.digits);
-        digits.insert(0, size_t(pad.minDigits + pad.decimals) - std::min(digits.size(), size_t(pad.minDigits + pad.decimals)), '0');
+        const size_t places = size_t(pad.minDigits) + pad.decimals;
+        if (digits.size() < places) digits.insert(0, places - digits.size(), '0');
         if (pad.decimals > 0) digits.insert(digits.size() - pad.decimals, 1, '.');
         return digits;
     }
@@ -282,7 +270,8 @@ SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int
     }
     std::vector<int> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    const SortResult r = sortReportRows(column, order, clickedColumn, numericLimit, ascendingLimit, pattern, padPattern);
+    const SortResult r =
+        sortReportRows(column, order, clickedColumn, numericLimit, ascendingLimit, pattern, padPattern);
     std::vector<QStringList> sorted;
     sorted.reserve(rows.size());
     for (int i : order) {

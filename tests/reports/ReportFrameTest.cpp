@@ -69,7 +69,8 @@ struct Sorted {
 Sorted sortTexts(const std::vector<std::pair<char, double>>& values, const char* shown, bool ascending,
                  const char* pad = "00000.00") {
     std::vector<QStringList> rows;
-    for (const auto& [label, v] : values) rows.push_back({QString(QLatin1Char(label)), formatPattern(v, QString::fromLatin1(shown))});
+    for (const auto& [label, v] : values)
+        rows.push_back({QString(QLatin1Char(label)), formatPattern(v, QString::fromLatin1(shown))});
     sortReportRows(rows, 2, 0, ascending ? 3 : 1, twoDecimals, QString::fromLatin1(pad));
     Sorted out;
     for (const QStringList& r : rows) {
@@ -81,7 +82,8 @@ Sorted sortTexts(const std::vector<std::pair<char, double>>& values, const char*
 Sorted sortValues(const std::vector<std::pair<char, double>>& values, const char* shown, bool ascending,
                   const char* pad = "00000.00") {
     ReportRows rows(2);
-    for (const auto& [label, v] : values) rows.addRow().text(QString(QLatin1Char(label))).number(v, numberShape(shown));
+    for (const auto& [label, v] : values)
+        rows.addRow().text(QString(QLatin1Char(label))).number(v, numberShape(shown));
     std::vector<int> order(values.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
     sortReportRows(rows, order, 2, 0, ascending ? 3 : 1, twoDecimals, QString::fromLatin1(pad));

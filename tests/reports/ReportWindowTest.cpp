@@ -102,14 +102,16 @@ TEST(ReportListControl, SortKeepsItemsAndState) {
 TEST(ReportListControl, TheSelectedRowFollowsItsRowWhenSorted) {
     ReportList list;
     namesAndPoints(list, {{"a", "1"}, {"b", "3"}, {"c", "2"}});
-    QObject::connect(&list, &ReportList::columnClicked,
-                     [&list](int c) { SortReportColumn(&list, c, 0, 1, [](int) { return QStringLiteral("###0.00"); }); });
+    QObject::connect(&list, &ReportList::columnClicked, [&list](int c) {
+        SortReportColumn(&list, c, 0, 1, [](int) { return QStringLiteral("###0.00"); });
+    });
     list.resize(400, 300);
     list.show();
     QApplication::processEvents();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(0, 0)).center());
     clickHeader(&list, 2);   // descending: b, c, a
-    EXPECT_EQ((QStringList{list.cellText(0, 1), list.cellText(1, 1), list.cellText(2, 1)}), (QStringList{"b", "c", "a"}));
+    EXPECT_EQ((QStringList{list.cellText(0, 1), list.cellText(1, 1), list.cellText(2, 1)}),
+              (QStringList{"b", "c", "a"}));
     const QModelIndexList selected = list.selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(list.cellText(selected[0].row(), 1), "a");
