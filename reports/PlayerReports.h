@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "reports/ReportRows.h"
+
 // The position list of a side: the Description, as stored, of every row
 // that is no alias and whose description is not blank, in row order.
 QStringList playerPositionEntries(bool offense);
@@ -21,7 +23,7 @@ struct PlayerReportColumns {
 PlayerReportColumns playerReportColumns(bool offense);
 
 struct PlayerReport {
-    std::vector<QStringList> rows;
+    ReportRows rows;
     bool fileUnreadable = false;
 };
 
