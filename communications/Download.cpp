@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "core/Ansi.h"
@@ -9,7 +10,6 @@
 #include "core/Model.h"
 #include "core/Paths.h"
 #include "core/Screen.h"
-#include "processing/DataImport.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -67,21 +67,35 @@ std::optional<QStringList> parseDownloadList(const QString& s) {
 bool redirectAllowed(const QUrl& from, const QUrl& to) {
     const QString scheme = to.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return false;
-    return !to.host().isEmpty() && to.host().compare(from.host(), Qt::CaseInsensitive) == 0;
+    if (scheme != from.scheme().toLower()) return false;
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+    return !to.host().isEmpty() && to.host().compare(from.host(), Qt::CaseInsensitive) == 0 &&
+           to.port(defaultPort) == from.port(defaultPort);
 }
 
 QStringList refreshDownloadList(const Fetch& fetch, const LabelText& label) {
     const QString file = downloadListFile();
-    bool held = false;
+    FetchEnd end = FetchEnd::Failed;
+    QString writeFailure;
     {
         BusyScope busy;
         label(QStringLiteral("Accessing KVR Web Site, Please Wait..."));
-        const FetchResult r = fetch(downloadListAddress());
-        held = r.ok && saveWholeFile(file, r.data);
+        removeStaleTemporaries(file);
+        AtomicFileWriter out(file);
+        end = out.isOpen() ? fetch(downloadListAddress(), kDownloadListCeiling,
+                                   [&out](const char* data, qint64 size) { return out.write(data, size); })
+                           : FetchEnd::Stopped;
+        if (end == FetchEnd::Complete && !out.commit()) end = FetchEnd::Stopped;
+        if (end == FetchEnd::Stopped) writeFailure = out.error();
     }
     label(QString());
+    if (end == FetchEnd::Cancelled) return {};
+    if (end == FetchEnd::Stopped) {
+        showCannotWrite(file, writeFailure);
+        return {};
+    }
     std::optional<QStringList> entries;
-    if (held) {
+    if (end == FetchEnd::Complete) {
         const std::optional<QByteArray> bytes = readWholeFile(file);
         QFile::remove(file);
         if (bytes) entries = parseDownloadList(joinListLines(*bytes));
@@ -96,6 +110,10 @@ QStringList refreshDownloadList(const Fetch& fetch, const LabelText& label) {
 void downloadSelectedFiles(const QStringList& ticked, const Fetch& fetch, const LabelText& label) {
     BusyScope busy;
     label(QStringLiteral("Attempting File Download..."));
+    const auto downloadFailed = [] {
+        showMessage(QStringLiteral("An error occurred in attempting to download.") + downloadAdvice(), appTitle(),
+                    Icon::None, Buttons::Ok);
+    };
     bool any = false;
     for (const QString& entry : ticked) {
         const QString name = entry.trimmed();
@@ -108,26 +126,39 @@ void downloadSelectedFiles(const QStringList& ticked, const Fetch& fetch, const 
             continue;
         }
         const QString folder = dataFilesFolder();
-        const FetchResult r = folder.isEmpty() ? FetchResult{} : fetch(dataFileAddress(name));
-        if (!r.ok) {
-            showMessage(QStringLiteral("An error occurred in attempting to download.") + downloadAdvice(), appTitle(),
-                        Icon::None, Buttons::Ok);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+            downloadFailed();
             return;
         }
         const QString path = resolvePath(folder, name);
-        any = true;
-        if (r.data.size() < kShortestDataFile) {
-            // not stored: a file of that name from an earlier download stays whole
-            showMessage(QStringLiteral("An error occurred in attempting to download ") +
-                            QDir::toNativeSeparators(path) + downloadAdvice(),
-                        appTitle(), Icon::None, Buttons::Ok);
-            continue;
-        }
-        if (!saveWholeFile(path, r.data)) {
-            showMessage(QStringLiteral("An error occurred in attempting to download.") + downloadAdvice(), appTitle(),
-                        Icon::None, Buttons::Ok);
+        removeStaleTemporaries(path);
+        AtomicFileWriter out(path);
+        const FetchEnd end = out.isOpen() ? fetch(dataFileAddress(name), kDataFileCeiling,
+                                                  [&out](const char* data, qint64 size) { return out.write(data, size); })
+                                          : FetchEnd::Stopped;
+        if (end == FetchEnd::Cancelled) return;
+        if (end == FetchEnd::Failed || end == FetchEnd::TooLarge) {
+            downloadFailed();
             return;
         }
+        if (end == FetchEnd::Complete) {
+            any = true;
+            if (out.size() < kShortestDataFile) {
+                // not stored: a file of that name from an earlier download stays whole
+                out.abandon();
+                showMessage(QStringLiteral("An error occurred in attempting to download ") +
+                                QDir::toNativeSeparators(path) + downloadAdvice(),
+                            appTitle(), Icon::None, Buttons::Ok);
+                continue;
+            }
+            if (out.commit()) continue;
+        }
+        // the answer came, but this machine could not store it
+        const QString why = out.error();
+        out.abandon();
+        label(QString());
+        showCannotWrite(QDir::toNativeSeparators(path), why);
+        return;
     }
     label(any ? QStringLiteral("Download Complete!") : QStringLiteral("Select files for download."));
 }

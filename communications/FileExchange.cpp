@@ -1,5 +1,13 @@
 #include "communications/FileExchange.h"
 
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +19,11 @@
 #include "core/StartUp.h"
 
 namespace {
+// The part of a file a copy reads at a time.
+constexpr size_t kCopyPart = 64 * 1024;
+
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kLoadError = QStringLiteral("File Load Error");
 const QString kLoadMessage = QStringLiteral("File Load Message");
@@ -81,19 +94,62 @@ bool isSameFile(const QString& a, const QString& b) {
     return fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
-bool copyFileReplacing(const QString& source, const QString& target, QString* error) {
-    const QFileInfo from(source);
-    if (!from.isFile()) {
-        if (error) *error = from.exists() ? QStringLiteral("It is not a file.") : QStringLiteral("The file no longer exists.");
-        return false;
+QStringList receivableFiles(const QString& folder) {
+    QStringList files;
+    for (const QString& name : folderFiles(folder)) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(joinPath(folder, name)).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            files << name;
     }
-    const std::optional<QByteArray> bytes = readWholeFile(source, error);
-    if (!bytes) return false;
-    if (QFileInfo(target).isDir()) {
-        if (error) *error = QStringLiteral("A folder of that name stands in the way.");
+    return files;
+}
+
+bool copyFileReplacing(const QString& source, const QString& target, QString* error, const CopySource& rule) {
+    const auto fail = [error](const QString& why) {
+        if (error) *error = why;
         return false;
+    };
+    const QString notAFile = QStringLiteral("It is not a file.");
+    const QString aLink = QStringLiteral("It is a link, not a file; a link is not received.");
+    // Opened without waiting (a FIFO would block) and, for a received file,
+    // without following a link that took the file's place since it was listed.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (rule.followLinks ? 0 : O_NOFOLLOW);
+    const int fd = ::open(QFile::encodeName(source).constData(), flags);
+    if (fd < 0) {
+        if (errno == ENOENT) return fail(QStringLiteral("The file no longer exists."));
+        if (errno == ELOOP && !rule.followLinks) return fail(aLink);
+        return fail(systemError(errno));
     }
-    return saveWholeFile(target, *bytes, error);
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(systemError(errno));
+    if (!S_ISREG(st.st_mode)) return fail(notAFile);
+    const auto tooLarge = [&](qint64 size) {
+        return fail(QStringLiteral("It is %1 bytes long, more than any league file can be (%2 bytes).")
+                        .arg(size)
+                        .arg(rule.ceiling));
+    };
+    if (rule.ceiling >= 0 && st.st_size > rule.ceiling) return tooLarge(st.st_size);
+    if (QFileInfo(target).isDir()) return fail(QStringLiteral("A folder of that name stands in the way."));
+
+    removeStaleTemporaries(target);
+    AtomicFileWriter out(target);
+    if (!out.isOpen()) return fail(out.error());
+    std::vector<char> part(kCopyPart);
+    for (;;) {
+        const ssize_t n = ::read(fd, part.data(), part.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(systemError(errno));
+        if (n == 0) break;
+        // a file that grows while it is copied is bounded all the same
+        if (rule.ceiling >= 0 && out.size() + n > rule.ceiling) return tooLarge(out.size() + n);
+        if (!out.write(part.data(), n)) return fail(out.error());
+    }
+    if (!out.commit()) return fail(out.error());
+    return true;
 }
 
 void LoadReceivedFiles(const QStringList& entries) {
@@ -123,7 +179,8 @@ void LoadReceivedFiles(const QStringList& entries) {
         }
         if (!DownloadDirectory.endsWith(QLatin1Char('/'))) DownloadDirectory += QLatin1Char('/');
         QString why;
-        if (!copyFileReplacing(source, target, &why)) reportCopyFailure(source, target, why, kLoadError);
+        if (!copyFileReplacing(source, target, &why, CopySource{false, kLargestLeagueFile}))
+            reportCopyFailure(source, target, why, kLoadError);
     }
 }
 

@@ -21,15 +21,37 @@ QString ReceivedFileDestination(const QString& name);
 // the spelling of the path.
 bool isSameFile(const QString& a, const QString& b);
 
-// Copies source over target: the bytes go to a temporary file beside the
-// target, which replaces it only once everything is written. On failure an
-// old target is untouched and `error` says why.
-bool copyFileReplacing(const QString& source, const QString& target, QString* error = nullptr);
+// What the receive dialog offers of the download directory: its plain
+// files as folderFiles gives them, without links, FIFOs, devices and
+// sockets, which stand there under any name (a link named like a roster
+// file would bring in whatever it points at).
+QStringList receivableFiles(const QString& folder);
+
+// The largest a league file can be: a roster file of 99 teams of 101
+// players over 25 weeks, every number at its longest, is under 18 MB (the
+// eligibility file of 32,767 records is 6.3 MB): a received file of more
+// than 32 MiB is no league file and is not copied.
+constexpr qint64 kLargestLeagueFile = qint64(32) << 20;
+
+// How a copy takes its source. Received files come from outside: a link is
+// not followed (the copy is refused) and a source above `ceiling` bytes is
+// refused; a negative ceiling sets no bound.
+struct CopySource {
+    bool followLinks = true;
+    qint64 ceiling = -1;
+};
+
+// Copies source over target: only a file is copied, read a part at a time
+// into a temporary file beside the target, which replaces it only once
+// everything is written. On failure an old target is untouched and `error`
+// says why.
+bool copyFileReplacing(const QString& source, const QString& target, QString* error = nullptr,
+                       const CopySource& rule = {});
 
 // Copies each received file (by name, in order) from DownloadDirectory into
-// its folder, asking before it replaces a file there. Every entry that
-// cannot be copied is reported ("File Load Error") and the next is still
-// processed.
+// its folder, asking before it replaces a file there; a link is refused and
+// so is a file larger than kLargestLeagueFile. Every entry that cannot be
+// copied is reported ("File Load Error") and the next is still processed.
 void LoadReceivedFiles(const QStringList& entries);
 
 // Why this folder may not be emptied as a download directory, or empty text

@@ -4,10 +4,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "communications/gui/HttpFetch.h"
+#include "core/gui/QtScreen.h"
 #include "core/gui/WindowHelpers.h"
 
-frmDownload::frmDownload(QWidget* parent) : QDialog(parent) {
+frmDownload::frmDownload(QWidget* parent, int idleTimeoutMs) : QDialog(parent), transfer_(idleTimeoutMs) {
     setObjectName(QStringLiteral("frmDownload"));
     setWindowTitle(QStringLiteral("Download KVR Format Data Files"));
     // a fixed dialog: no minimise or maximise button, no task-bar entry
@@ -43,7 +43,13 @@ frmDownload::frmDownload(QWidget* parent) : QDialog(parent) {
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(Label2, 120, 3300, 4695, 1035);
 
-    Inet1 = [](const QString& address) { return httpFetch(address); };
+    Inet1 = [this](const QString& address, qint64 ceiling, const FetchReceiver& receive) {
+        return transfer_(address, ceiling, receive);
+    };
+    // while a fetch runs, Exit, Escape and the close box still reach the
+    // dialog, to stop it; every other click is held off
+    keepUsableWhileBusy(this);
+    keepUsableWhileBusy(Command2[1]);
     Form_Load();
 }
 
@@ -59,6 +65,21 @@ void frmDownload::Command2_Click(int Index) {
     else reject();
 }
 
+void frmDownload::reject() {
+    if (transfer_.running()) {
+        closeWhenStopped_ = true;
+        transfer_.cancel();
+        return;
+    }
+    QDialog::reject();
+}
+
+void frmDownload::closeIfStopped() {
+    if (!closeWhenStopped_) return;
+    closeWhenStopped_ = false;
+    QDialog::reject();
+}
+
 void frmDownload::RefreshDownloadList() {
     List1->clear();
     const QStringList entries = refreshDownloadList(Inet1, [this](const QString& t) { Label2->setText(t); });
@@ -67,6 +88,7 @@ void frmDownload::RefreshDownloadList() {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    closeIfStopped();
 }
 
 void frmDownload::DownloadSelectedFiles() {
@@ -74,4 +96,5 @@ void frmDownload::DownloadSelectedFiles() {
     for (int i = 0; i < List1->count(); ++i)
         if (List1->item(i)->checkState() == Qt::Checked) ticked << List1->item(i)->text();
     downloadSelectedFiles(ticked, Inet1, [this](const QString& t) { Label2->setText(t); });
+    closeIfStopped();
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "communications/Download.h"
+#include "communications/gui/HttpFetch.h"
 
 class QLabel;
 class QListWidget;
@@ -12,7 +13,8 @@ class QPushButton;
 class frmDownload : public QDialog {
     Q_OBJECT
 public:
-    explicit frmDownload(QWidget* parent = nullptr);
+    // A fetch gives up after `idleTimeoutMs` without a byte from the server.
+    explicit frmDownload(QWidget* parent = nullptr, int idleTimeoutMs = 30000);
 
     void Form_Load();
     void Command1_Click();           // "Refresh"
@@ -20,11 +22,18 @@ public:
     void RefreshDownloadList();
     void DownloadSelectedFiles();
 
+    // Exit, Escape and the close box: while a fetch runs they stop it (the
+    // file in progress is abandoned) and the dialog closes once it has.
+    void reject() override;
+
 private:
     QLabel* Label1;
     QListWidget* List1;
     QPushButton* Command1;
     QPushButton* Command2[2];
     QLabel* Label2;
-    Fetch Inet1;  // the transfer: a whole resource as bytes
+    HttpFetch transfer_;
+    Fetch Inet1;  // the transfer: a resource's bytes as they arrive
+    bool closeWhenStopped_ = false;
+    void closeIfStopped();
 };

@@ -54,7 +54,7 @@ void frmReceiveFiles::Form_Load() {
 
 void frmReceiveFiles::refreshDownloadList() {
     flbDownloadDirectory->clear();
-    flbDownloadDirectory->addItems(folderFiles(DownloadDirectory));
+    flbDownloadDirectory->addItems(receivableFiles(DownloadDirectory));
 }
 
 void frmReceiveFiles::flbDownloadDirectory_DblClick(QListWidgetItem* item) {

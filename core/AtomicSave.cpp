@@ -91,7 +91,7 @@ void removeStaleTemporaries(const QString& path) {
         if (isTemporaryOf(e, target.fileName())) QFile::remove(folder.filePath(e));
 }
 
-std::optional<QString> writeTemporaryBeside(const QString& path, const QByteArray& data, QString* error) {
+AtomicFileWriter::AtomicFileWriter(const QString& path) : path_(path) {
     const QFileInfo target(path);
     const QString folder = target.path();
     // A file that exists keeps its permissions; a new one gets the usual ones.
@@ -99,31 +99,69 @@ std::optional<QString> writeTemporaryBeside(const QString& path, const QByteArra
     struct stat old {};
     if (::stat(QFile::encodeName(path).constData(), &old) == 0) mode = old.st_mode & 07777;
 
-    QString temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = folder + QLatin1Char('/') + temporaryStem(target.fileName()) + randomSuffix();
-        fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST) break;
+    for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+        temporary_ = folder + QLatin1Char('/') + temporaryStem(target.fileName()) + randomSuffix();
+        fd_ = ::open(QFile::encodeName(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) {
-        setError(error, systemError(errno));
-        return std::nullopt;
+    if (fd_ < 0) {
+        error_ = systemError(errno);
+        temporary_.clear();
+        return;
     }
-    const QByteArray name = QFile::encodeName(temporary);
-    if (mode != 0666) ::fchmod(fd, mode);
-    const bool ok = writeAll(fd, data.constData(), data.size(), error) && [&] {
-        if (::fsync(fd) == 0) return true;
-        setError(error, systemError(errno));
+    if (mode != 0666) ::fchmod(fd_, mode);
+}
+
+AtomicFileWriter::~AtomicFileWriter() { abandon(); }
+
+bool AtomicFileWriter::write(const char* data, qint64 size) {
+    if (fd_ < 0) return false;
+    if (!writeAll(fd_, data, size, &error_)) {
+        abandon();
         return false;
-    }();
-    const int closed = ::close(fd);
+    }
+    size_ += size;
+    return true;
+}
+
+std::optional<QString> AtomicFileWriter::finish() {
+    if (fd_ < 0) return std::nullopt;
+    const bool synced = ::fsync(fd_) == 0;
+    if (!synced) error_ = systemError(errno);
+    const int closed = ::close(fd_);
     const int closeErrno = errno;
-    if (!ok || closed != 0) {
-        if (ok) setError(error, systemError(closeErrno));
-        ::unlink(name.constData());
+    fd_ = -1;
+    if (!synced || closed != 0) {
+        if (synced) error_ = systemError(closeErrno);
+        abandon();
         return std::nullopt;
     }
+    const QString temporary = temporary_;
+    temporary_.clear();
+    return temporary;
+}
+
+bool AtomicFileWriter::commit() {
+    const auto temporary = finish();
+    if (!temporary) return false;
+    if (!replaceWithTemporary(*temporary, path_, &error_)) {
+        QFile::remove(*temporary);
+        return false;
+    }
+    return true;
+}
+
+void AtomicFileWriter::abandon() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.isEmpty()) ::unlink(QFile::encodeName(temporary_).constData());
+    temporary_.clear();
+}
+
+std::optional<QString> writeTemporaryBeside(const QString& path, const QByteArray& data, QString* error) {
+    AtomicFileWriter out(path);
+    const auto temporary = out.write(data.constData(), data.size()) ? out.finish() : std::nullopt;
+    if (!temporary) setError(error, out.error());
     return temporary;
 }
 
@@ -138,13 +176,10 @@ bool replaceWithTemporary(const QString& temporary, const QString& path, QString
 
 bool saveWholeFile(const QString& path, const QByteArray& data, QString* error) {
     removeStaleTemporaries(path);
-    const auto temporary = writeTemporaryBeside(path, data, error);
-    if (!temporary) return false;
-    if (!replaceWithTemporary(*temporary, path, error)) {
-        QFile::remove(*temporary);
-        return false;
-    }
-    return true;
+    AtomicFileWriter out(path);
+    if (out.write(data.constData(), data.size()) && out.commit()) return true;
+    setError(error, out.error());
+    return false;
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, QString* error) {

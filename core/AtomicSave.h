@@ -20,6 +20,40 @@ bool saveWholeFile(const QString& path, const QByteArray& data, QString* error =
 std::optional<QString> writeTemporaryBeside(const QString& path, const QByteArray& data, QString* error = nullptr);
 bool replaceWithTemporary(const QString& temporary, const QString& path, QString* error = nullptr);
 
+// A whole file written piece by piece, for bytes that come in parts (an
+// answer from a server, a copy of a large file): each part goes straight to
+// a new temporary beside the target, and only commit() moves it over the
+// target. A writer that is destroyed, or abandoned, before its commit
+// removes its temporary, so the old file stays byte for byte what it was.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const QString& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // False when the temporary could not be made (error() says why).
+    bool isOpen() const { return fd_ >= 0; }
+    // Every byte or a failure; after a failure the writer takes nothing more.
+    bool write(const char* data, qint64 size);
+    qint64 size() const { return size_; }
+    // Syncs and closes the temporary and gives its path; the caller owns it
+    // from then on (to replace the target, or to remove it).
+    std::optional<QString> finish();
+    // finish(), then the temporary replaces the target.
+    bool commit();
+    // Removes the temporary now.
+    void abandon();
+    const QString& error() const { return error_; }
+
+private:
+    QString path_;
+    QString temporary_;
+    int fd_ = -1;
+    qint64 size_ = 0;
+    QString error_;
+};
+
 // Makes the entries of a folder (a file just made or moved there) last
 // through a power failure.
 void syncFolder(const QString& folder);

@@ -6,28 +6,32 @@
 
 #include "core/Model.h"
 #include "core/Screen.h"
-#include "processing/DataImport.h"
+#include "core/Paths.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 }
 
-bool startProgram(const QString& path, const QString& workingDir) {
+bool startProgram(const QString& path, const QString& workingDir, StartState state) {
     if (path.isEmpty()) return false;
     const QFileInfo program(path);
     if (!program.isFile() || !program.isExecutable()) return false;
     if (!workingDir.isEmpty() && !QFileInfo(workingDir).isDir()) return false;
-    return QProcess::startDetached(program.absoluteFilePath(), {}, workingDir);
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program.absoluteFilePath(), {}, workingDir, &pid)) return false;
+    screen().showProgramWindow(pid, state == StartState::Maximised);
+    return true;
 }
 
-void launchProgram(const QString& path, const QString& title) {
-    if (!startProgram(path)) showMessage(QStringLiteral("Cannot execute ") + path, title, Icon::Exclamation, Buttons::Ok);
+void launchProgram(const QString& path, const QString& title, StartState state) {
+    if (!startProgram(path, QString(), state))
+        showMessage(QStringLiteral("Cannot execute ") + path, title, Icon::Exclamation, Buttons::Ok);
 }
 
 void editDataFiles() {
     // the editor's own file dialogs open in the league's statistics folder
     const QString folder = dataFilesFolder();
-    if (folder.isEmpty() || !startProgram(TextEditor, folder))
+    if (folder.isEmpty() || !startProgram(TextEditor, folder, StartState::Maximised))
         showMessage(QStringLiteral("Cannot execute ") + TextEditor, QStringLiteral("Edit Error"), Icon::Exclamation,
                     Buttons::Ok);
 }

@@ -6,17 +6,23 @@
 
 #include <QString>
 
+// The window state a started program is shown in, with the focus.
+enum class StartState { Normal, Maximised };
+
 // Starts the program at `path` detached, by its path alone, with no
 // arguments, in `workingDir` (the program's own working directory is not
-// touched). False when it cannot be started: an empty path, no such file,
-// a file that may not be executed, a missing working directory.
-bool startProgram(const QString& path, const QString& workingDir = QString());
+// touched), and asks the screen to show its window in `state`. False when
+// it cannot be started: an empty path, no such file, a file that may not be
+// executed, a missing working directory.
+bool startProgram(const QString& path, const QString& workingDir, StartState state);
 
-// Starts `path`; a failure shows "Cannot execute " + path (exclamation, `title`).
-void launchProgram(const QString& path, const QString& title);
+// Starts `path` in `state`; a failure shows "Cannot execute " + path
+// (exclamation, `title`).
+void launchProgram(const QString& path, const QString& title, StartState state);
 
-// Starts TextEditor in the league's statistics folder; a failure, the
-// folder missing included, shows "Cannot execute " + TextEditor ("Edit Error").
+// Starts TextEditor maximised in the league's statistics folder; a failure,
+// the folder missing included, shows "Cannot execute " + TextEditor ("Edit
+// Error").
 void editDataFiles();
 
 // The help page and the home page under WebSiteAddress.

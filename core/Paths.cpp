@@ -39,6 +39,11 @@ QString leaguePath(const QString& subFolder, const QString& name) {
     return resolvePath(appPath(subFolder), name);
 }
 
+QString dataFilesFolder() {
+    if (!isPlainName(League.DataDirectory)) return QString();
+    return leaguePath(QStringLiteral("\\Data Files"), League.DataDirectory);
+}
+
 bool isPlainName(const QString& name) {
     const QString t = name.trimmed();
     if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("..")) return false;

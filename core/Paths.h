@@ -16,6 +16,10 @@ QString resolvePath(const QString& folder, const QString& name);
 // resolvePath(appPath(subFolder), name).
 QString leaguePath(const QString& subFolder, const QString& name);
 
+// The folder the statistics files are taken from: Data Files/<DataDirectory>.
+// Empty when the league's data directory is no plain name.
+QString dataFilesFolder();
+
 // One plain path component: not empty after trimming, not "." or "..",
 // no '/', '\', ':' and no control characters. Every name that comes from a
 // file, a peer or a text box and becomes part of a path must pass this.

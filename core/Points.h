@@ -3,7 +3,7 @@
 // Player files hold raw counts; points are computed whenever they are needed.
 #include <cstdint>
 
-#include "processing/PlayerFiles.h"
+#include "core/PlayerRecord.h"
 
 // True when the record scores with the offensive play values: its trimmed
 // position equals, letter case counting, the trimmed code of one of the

@@ -34,6 +34,13 @@ Answer showMessage(const QString& text, const QString& title, Icon icon, Buttons
     return screen().message(text, title, icon, buttons);
 }
 
+void showCannotWrite(const QString& path, const QString& reason) {
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = QStringLiteral("Tallyforge cannot write the following file:") + crlf + crlf + path;
+    if (!reason.isEmpty()) text += crlf + crlf + reason;
+    showMessage(text, QStringLiteral("File Error"), Icon::Exclamation, Buttons::Ok);
+}
+
 void ProcessEvents(int count) {
     for (int i = 0; i < count; ++i) screen().processEvents();
 }

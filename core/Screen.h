@@ -69,6 +69,14 @@ public:
     // An input box: the typed text, or nothing on Cancel.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;
+    // Asks that the first window of the started program `pid` be shown
+    // maximised (else in its normal size) and given the focus, as far as the
+    // desktop lets one program ask that for another's window. Nothing is
+    // waited for: the command goes on at once.
+    virtual void showProgramWindow(qint64 pid, bool maximised) {
+        (void)pid;
+        (void)maximised;
+    }
     // Opens a file in the desktop's program for its kind; false when no
     // program could be started for it.
     virtual bool openDocument(const QString& path) {
@@ -85,6 +93,11 @@ void installScreen(Screen* s);
 // Shorthand for the common message box.
 Answer showMessage(const QString& text, const QString& title = appTitle(), Icon icon = Icon::None,
                    Buttons buttons = Buttons::Ok);
+
+// The message for a file that could not be written on this machine (a full
+// disk, a folder that takes no file): "File Error", naming the file and the
+// system's reason.
+void showCannotWrite(const QString& path, const QString& reason);
 
 // Lets pending window events run `count` times (none when below 1).
 void ProcessEvents(int count = 1);

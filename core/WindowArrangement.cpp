@@ -26,6 +26,26 @@ QList<QRect> tileVertically(int count, const QSize& inner) {
     return out;
 }
 
+QList<QRect> cascade(const QList<QSize>& sizes, const QSize& inner, const QSize& step) {
+    QList<QRect> out;
+    int k = 0;   // the place in the stack
+    for (const QSize& s : sizes) {
+        const int w = std::min(s.width(), inner.width());
+        const int h = std::min(s.height(), inner.height());
+        // the least the window may keep at its place
+        const int keepW = std::min(w, inner.width() / 2);
+        const int keepH = std::min(h, inner.height() / 2);
+        QPoint at(k * step.width(), k * step.height());
+        if (k > 0 && (at.x() + keepW > inner.width() || at.y() + keepH > inner.height())) {
+            k = 0;
+            at = QPoint(0, 0);
+        }
+        out << QRect(at, QSize(std::min(w, inner.width() - at.x()), std::min(h, inner.height() - at.y())));
+        ++k;
+    }
+    return out;
+}
+
 QList<QPoint> arrangeIcons(const QList<QSize>& iconSizes, const QSize& inner) {
     QList<QPoint> out;
     int x = 0;

@@ -440,9 +440,12 @@ void frmKVR::placeFrame() {
 }
 
 bool frmKVR::event(QEvent* e) {
+    // A deferred delete ends this window inside the base class's handler:
+    // only the events that place it read its members afterwards.
+    const QEvent::Type type = e->type();
+    const bool placing = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show;
     const bool handled = QMainWindow::event(e);
-    if (framePending_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) &&
-        !frameExtra().isNull()) {
+    if (placing && framePending_ && !frameExtra().isNull()) {
         framePending_ = false;
         placeFrame();
     }
@@ -644,7 +647,7 @@ void frmKVR::mnuWidth_Click(int Index) {
 
 void frmKVR::mnuWindow_Click(int Index) {
     switch (Index) {
-    case 0: MDIArea->cascadeSubWindows(); break;
+    case 0: cascadeChildren(); break;
     case 1: tileChildren(true); break;
     case 2: tileChildren(false); break;
     case 3: arrangeChildIcons(); break;
@@ -652,18 +655,42 @@ void frmKVR::mnuWindow_Click(int Index) {
     }
 }
 
-void frmKVR::tileChildren(bool horizontally) {
+namespace {
+// The shown child windows that are not minimised, in the given order,
+// a maximised one put back to its normal size first.
+QList<QMdiSubWindow*> childrenToArrange(QMdiArea* area, QMdiArea::WindowOrder order) {
     QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* sub : MDIArea->subWindowList(QMdiArea::CreationOrder))
-        if (sub->isVisible() && !sub->isMinimized()) windows << sub;
+    for (QMdiSubWindow* sub : area->subWindowList(order))
+        if (sub->isVisible() && !sub->isMinimized()) {
+            if (sub->isMaximized()) sub->showNormal();
+            windows << sub;
+        }
+    return windows;
+}
+}  // namespace
+
+void frmKVR::tileChildren(bool horizontally) {
+    const QList<QMdiSubWindow*> windows = childrenToArrange(MDIArea, QMdiArea::CreationOrder);
     if (windows.isEmpty()) return;
     const QSize inner = MDIArea->viewport()->size();
     const QList<QRect> rects =
         horizontally ? tileHorizontally(int(windows.size()), inner) : tileVertically(int(windows.size()), inner);
-    for (int i = 0; i < windows.size(); ++i) {
-        if (windows[i]->isMaximized()) windows[i]->showNormal();
-        windows[i]->setGeometry(rects[i]);
-    }
+    for (int i = 0; i < windows.size(); ++i) windows[i]->setGeometry(rects[i]);
+}
+
+// Each window keeps its size, so its lists stay readable; the stack
+// follows the windows' order front to back, so the one in front (the
+// active one) stays in front and lands last.
+void frmKVR::cascadeChildren() {
+    const QList<QMdiSubWindow*> windows = childrenToArrange(MDIArea, QMdiArea::StackingOrder);
+    if (windows.isEmpty()) return;
+    QList<QSize> sizes;
+    for (QMdiSubWindow* sub : windows) sizes << sub->size();
+    // one title bar further for each window: where its own widget begins
+    const QWidget* content = windows.front()->widget();
+    const int bar = std::max(content ? content->y() : 0, 8);
+    const QList<QRect> rects = cascade(sizes, MDIArea->viewport()->size(), QSize(bar, bar));
+    for (int i = 0; i < windows.size(); ++i) windows[i]->setGeometry(rects[i]);
 }
 
 void frmKVR::arrangeChildIcons() {
@@ -680,10 +707,11 @@ void frmKVR::arrangeChildIcons() {
 
 // ---- Communications and Help menus -----------------------------------------
 
-// the started program's window state is its own affair
-void frmKVR::mnuLaunch_Click() { launchProgram(CommPath, QStringLiteral("Communications Error")); }
-void frmKVR::mnuEmail_Click() { launchProgram(EmailPath, QStringLiteral("Communications Error")); }
-void frmKVR::mnuZip_Click() { launchProgram(ZipPath, QStringLiteral("Communications Error")); }
+void frmKVR::mnuLaunch_Click() {
+    launchProgram(CommPath, QStringLiteral("Communications Error"), StartState::Maximised);
+}
+void frmKVR::mnuEmail_Click() { launchProgram(EmailPath, QStringLiteral("Communications Error"), StartState::Normal); }
+void frmKVR::mnuZip_Click() { launchProgram(ZipPath, QStringLiteral("Communications Error"), StartState::Normal); }
 void frmKVR::mnuReceiveFiles_Click() {
     frmReceiveFiles dialog(this);
     ShowFormCentered(&dialog, 1);

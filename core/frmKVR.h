@@ -155,6 +155,7 @@ private:
     void buildStatusBar();
     void updateClock();
     void tileChildren(bool horizontally);
+    void cascadeChildren();
     void arrangeChildIcons();
 
     QTimer* clockTimer_ = nullptr;

@@ -704,11 +704,6 @@ bool importNameFits(const QString& fileName, ImportFileType type) {
     return fileName.contains(QLatin1String("def")) || fileName.contains(QLatin1String("off"));
 }
 
-QString dataFilesFolder() {
-    if (!isPlainName(League.DataDirectory)) return QString();
-    return leaguePath(QStringLiteral("\\Data Files"), League.DataDirectory);
-}
-
 ImportOutcome RunDataImport(const ImportRequest& request) {
     ImportRun run(request);
     if (!checkFileList(run)) return run.out;

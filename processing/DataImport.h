@@ -43,10 +43,6 @@ constexpr int kMaxFileRecords = 32767;
 // failure the old files stay as they were.
 ImportOutcome RunDataImport(const ImportRequest& request);
 
-// The folder the statistics files are taken from: Data Files/<DataDirectory>.
-// Empty when the league's data directory is no plain name.
-QString dataFilesFolder();
-
 // The name test of the import list: "elig" for an Eligibility import, "def"
 // or "off" otherwise, letter case significant.
 bool importNameFits(const QString& fileName, ImportFileType type);

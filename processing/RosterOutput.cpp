@@ -89,9 +89,5 @@ void WriteRostersToExcel() {
     screen().status(QStringLiteral("Writing Excel Workbook..."));
     ProcessEvents(1);
     fillRosterWorkbook(sheet, *week);
-    if (!sheet.show()) {
-        showCannotLocateExcel();
-        return;
-    }
-    screen().status(League.LeagueName);
+    if (sheet.showOrReport()) screen().status(League.LeagueName);
 }

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/Spreadsheet.h"
-#include "reports/ReportText.h"
+#include "output/Spreadsheet.h"
+#include "output/TextTarget.h"
 
 // The week prompt: the week when the answer is one of the season's weeks;
 // nothing when it was empty or cancelled, or (after its "Data Error"
@@ -22,6 +22,6 @@ void writeRosterPage(TextTarget& page, int week, const std::function<void(bool)>
 void fillRosterWorkbook(Spreadsheet& sheet, int week);
 
 // "&Write Rosters to an Excel File": status texts, the week prompt, the
-// workbook filled and shown; "Tallyforge cannot locate Excel" when it
-// cannot be shown.
+// workbook filled and shown; "Tallyforge cannot locate Excel" when no
+// program opens it, a file error when it cannot be written.
 void WriteRostersToExcel();

@@ -12,6 +12,7 @@
 
 #include "core/Model.h"
 #include "core/Screen.h"
+#include "core/Paths.h"
 #include "core/gui/WindowHelpers.h"
 #include "processing/gui/DialogParts.h"
 #include "processing/DataImport.h"

@@ -24,7 +24,7 @@
 #include "core/gui/ProgramIcon.h"
 #include "core/gui/SharedPrinter.h"
 #include "processing/RosterOutput.h"
-#include "reports/gui/PrintTarget.h"
+#include "output/gui/PrintTarget.h"
 #include "core/gui/WindowHelpers.h"
 #include "processing/PlayerList.h"
 #include "processing/gui/PlayerFileList.h"

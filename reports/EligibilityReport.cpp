@@ -49,12 +49,15 @@ EligibilityReport LoadEligibilityReport() {
         return r;
     }
     const std::vector<int> used = eligibilityColumns().rows;
+    constexpr NumberShape whole = numberShape("###0");
+    r.rows = ReportRows(3 + int(used.size()));
     r.rows.reserve(records->size());
     for (const EligibilityRecord& rec : *records) {
-        QStringList cells;
-        cells << rec.Name.str() << rec.ID.str() << rec.ProTeam.str();
-        for (int j : used) cells << formatPattern(rec.Values[size_t(j)], u"###0");
-        r.rows.push_back(cells);
+        ReportRows::Row row = r.rows.addRow();
+        row.ansi(rec.Name.data(), rec.Name.width())
+            .ansi(rec.ID.data(), rec.ID.width())
+            .ansi(rec.ProTeam.data(), rec.ProTeam.width());
+        for (int j : used) row.number(rec.Values[size_t(j)], whole);
     }
     return r;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "reports/ReportRows.h"
+
 struct EligibilityColumns {
     QStringList captions;   // from column 4 on
     std::vector<int> rows;  // the eligibility row (0..39) of each of those columns
@@ -17,7 +19,7 @@ struct EligibilityColumns {
 EligibilityColumns eligibilityColumns();
 
 struct EligibilityReport {
-    std::vector<QStringList> rows;
+    ReportRows rows;
     bool fileMissing = false;
     bool fileUnreadable = false;
     QString path;

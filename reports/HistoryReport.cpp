@@ -38,15 +38,20 @@ HistoryReport BuildHistoryReport() {
     for (int w = split + 1; w <= weeks; ++w) r.headers2 << QStringLiteral("Wk %1").arg(w);
     r.headers2 << QStringLiteral("Total") << QStringLiteral("Back") << QStringLiteral("Wks");
 
+    constexpr NumberShape points = numberShape("###0.00"), count = numberShape("###0");
+    r.rows1 = ReportRows(int(r.headers1.size()));
+    r.rows2 = ReportRows(int(r.headers2.size()));
     for (int t = 0; t < teams; ++t) {
         const TeamRecord& team = League.Teams[size_t(t)];
-        QStringList one{team.TeamName}, two{team.TeamName};
-        for (int w = 0; w < split; ++w) one << formatPattern(team.History.TotFP[size_t(w)], u"###0.00");
-        for (int w = split; w < weeks; ++w) two << formatPattern(team.History.TotFP[size_t(w)], u"###0.00");
-        two << formatPattern(team.History.SeasonFP, u"###0.00")
-            << formatPattern(lead - team.History.SeasonFP, u"###0.00") << formatPattern(topWeeks[size_t(t)], u"###0");
-        r.rows1.push_back(one);
-        r.rows2.push_back(two);
+        ReportRows::Row one = r.rows1.addRow();
+        one.text(team.TeamName);
+        for (int w = 0; w < split; ++w) one.number(team.History.TotFP[size_t(w)], points);
+        ReportRows::Row two = r.rows2.addRow();
+        two.text(team.TeamName);
+        for (int w = split; w < weeks; ++w) two.number(team.History.TotFP[size_t(w)], points);
+        two.number(team.History.SeasonFP, points)
+            .number(lead - team.History.SeasonFP, points)
+            .number(topWeeks[size_t(t)], count);
     }
     return r;
 }

@@ -7,11 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "reports/ReportRows.h"
+
 struct HistoryReport {
     // Weeks 1..lastWeekOfFirstList go to the first list, the rest to the second.
     int lastWeekOfFirstList = 0;
     QStringList headers1, headers2;
-    std::vector<QStringList> rows1, rows2;   // one row per team, in team order
+    ReportRows rows1, rows2;   // one row per team, in team order
 };
 
 // The report from the history totals in memory (TotFP, SeasonFP) for teams

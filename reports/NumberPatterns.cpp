@@ -5,30 +5,38 @@
 
 #include "core/Numbers.h"
 
-QString formatPattern(double value, QStringView pattern) {
-    const qsizetype point = pattern.indexOf(QLatin1Char('.'));
-    const QStringView whole = point < 0 ? pattern : pattern.left(point);
-    const int decimals = point < 0 ? 0 : int(pattern.size() - point - 1);
-    int minDigits = int(whole.count(QLatin1Char('0')));
-    if (minDigits < 1) minDigits = 1;
+NumberShape numberShape(QStringView pattern) {
+    return numberShapeOf(std::u16string_view(pattern.utf16(), size_t(pattern.size())));
+}
 
+QString formatShape(double value, NumberShape shape) {
     if (!std::isfinite(value)) value = 0;
     // to_chars gives the correctly rounded decimal form of the exact binary
     // value, ties to even, in no locale.
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, decimals);
-    QString digits = QString::fromLatin1(buf, res.ec == std::errc() ? int(res.ptr - buf) : 0);
-    if (digits.isEmpty()) digits = QStringLiteral("0");
-
-    const qsizetype dot = digits.indexOf(QLatin1Char('.'));
-    const qsizetype intLen = dot < 0 ? digits.size() : dot;
-    if (intLen < minDigits) digits.prepend(QString(minDigits - intLen, QLatin1Char('0')));
+    char digits[400];
+    const auto res = std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::fixed,
+                                   int(shape.decimals));
+    int length = res.ec == std::errc() ? int(res.ptr - digits) : 0;
+    if (length == 0) {
+        digits[0] = '0';
+        length = 1;
+    }
+    int intLength = 0;
+    while (intLength < length && digits[intLength] != '.') ++intLength;
+    const int zeros = intLength < shape.minDigits ? shape.minDigits - intLength : 0;
 
     // A negative value keeps its sign even when it rounds to zero ("-0",
     // "-0.00"); zero itself, negative zero included, has none.
-    if (value < 0) digits.prepend(QLatin1Char('-'));
-    return digits;
+    const bool sign = value < 0;
+    QString out(qsizetype(sign) + zeros + length, Qt::Uninitialized);
+    QChar* at = out.data();
+    if (sign) *at++ = QLatin1Char('-');
+    for (int i = 0; i < zeros; ++i) *at++ = QLatin1Char('0');
+    for (int i = 0; i < length; ++i) *at++ = QLatin1Char(digits[i]);
+    return out;
 }
+
+QString formatPattern(double value, QStringView pattern) { return formatShape(value, numberShape(pattern)); }
 
 QString sortPaddedText(QStringView cellText, QStringView padPattern) {
     return formatPattern(leadingValue(cellText), padPattern);

@@ -16,7 +16,7 @@ PlayerHistoryPoints playerHistoryPoints(const PlayerIdentity& player, int weeks)
     for (int week = 1; week <= weeks; ++week) {
         const QString path = playerFilePath(weekPeriodText(week));
         if (!FileExists(path)) continue;
-        const auto records = readPlayerFile(path);
+        const auto records = readUndamagedPlayerFile(path);
         if (!records) {
             out.unreadable << path;
             continue;

@@ -19,7 +19,8 @@ struct PlayerHistoryPoints {
 // For weeks 1 .. weeks: the points of the first record of "<LeagueID> Week i"
 // whose ID has the numeric value of the player's ID (leading numbers, 0 when
 // none), under the loaded scoring rules. A week without a file, or whose
-// file does not hold the player, or whose file cannot be read, gives 0.
+// file does not hold the player, or whose file cannot be read or does not
+// hold whole records, gives 0.
 PlayerHistoryPoints playerHistoryPoints(const PlayerIdentity& player, int weeks);
 
 // One "File Error" message naming each week file that could not be read.

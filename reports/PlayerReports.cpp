@@ -1,5 +1,9 @@
 #include "reports/PlayerReports.h"
 
+#include <algorithm>
+
+#include <QFileInfo>
+
 #include "core/Model.h"
 #include "core/Points.h"
 #include "processing/PlayerFiles.h"
@@ -47,26 +51,42 @@ PlayerReport LoadPlayerReport(const QString& path, bool offense,
         if (found) codes.push_back(found->Code.trimmed());
     }
 
-    const auto records = readPlayerFile(path);
+    // The eligibility file may be chosen too: its bytes are read as player
+    // records, whatever its length. A player file must hold whole records.
+    const QString chosen = QFileInfo(path).canonicalFilePath();
+    const bool eligibility = !chosen.isEmpty() && chosen == QFileInfo(eligibilityFilePath()).canonicalFilePath();
+    const auto records = eligibility ? readPlayerFile(path) : readUndamagedPlayerFile(path);
     if (!records) {
         r.fileUnreadable = true;
         showReportFileError(QStringLiteral("Tallyforge cannot read the following file:"), path);
         return r;
     }
+    const PlayerReportColumns columns = playerReportColumns(offense);
+    r.rows = ReportRows(int(columns.captions.size()));
     if (codes.empty()) return r;
-    const std::vector<int> plays = playerReportColumns(offense).plays;
+    r.rows.reserve(records->size());
+    // How many selected entries a stored position matches: that many rows.
+    ByPositionCode<int> matches;
+    const auto countMatches = [&codes](const FixedText<4>& position) {
+        const QString pos = position.trimmed();
+        return int(std::count(codes.begin(), codes.end(), pos));
+    };
+    constexpr NumberShape units = numberShape("####0.0"), points = numberShape("###0.0"),
+                          perUnit = numberShape("###0.00"), count = numberShape("####0.0");
     for (const PlayerRecord& rec : *records) {
-        const QString pos = rec.Position.trimmed();
-        for (const QString& code : codes) {
-            if (pos != code) continue;
-            const float points = ComputePlayerPoints(rec);
-            QStringList cells;
-            cells.reserve(6 + int(plays.size()));
-            cells << rec.Name.str() << rec.ProTeam.str() << rec.Position.str()
-                  << formatPattern(rec.Units, u"####0.0") << formatPattern(points, u"###0.0")
-                  << (rec.Units != 0 ? formatPattern(points / float(rec.Units), u"###0.00") : QString());
-            for (int p : plays) cells << formatPattern(rec.Stats[size_t(p)], u"####0.0");
-            r.rows.push_back(cells);
+        const int n = matches.get(rec.Position, countMatches);
+        if (n == 0) continue;
+        const float fp = ComputePlayerPoints(rec);
+        for (int i = 0; i < n; ++i) {
+            ReportRows::Row row = r.rows.addRow();
+            row.ansi(rec.Name.data(), rec.Name.width())
+                .ansi(rec.ProTeam.data(), rec.ProTeam.width())
+                .ansi(rec.Position.data(), rec.Position.width())
+                .number(rec.Units, units)
+                .number(fp, points);
+            if (rec.Units != 0) row.number(fp / float(rec.Units), perUnit);
+            else row.empty();
+            for (int p : columns.plays) row.number(rec.Stats[size_t(p)], count);
         }
     }
     return r;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "reports/ReportRows.h"
+
 // The position list of a side: the Description, as stored, of every row
 // that is no alias and whose description is not blank, in row order.
 QStringList playerPositionEntries(bool offense);
@@ -21,7 +23,7 @@ struct PlayerReportColumns {
 PlayerReportColumns playerReportColumns(bool offense);
 
 struct PlayerReport {
-    std::vector<QStringList> rows;
+    ReportRows rows;
     bool fileUnreadable = false;
 };
 
@@ -29,7 +31,9 @@ struct PlayerReport {
 // row per selected entry whose position row's code is the record's
 // position (so two entries sharing a code list a record twice). Points come
 // from the record's own side, the play columns from the chosen side. A file
-// that cannot be read is named in a "File Error" box and gives no rows.
+// that cannot be read, or a player file that does not hold whole records,
+// is named in a "File Error" box and gives no rows; the league's
+// eligibility file is read as player records, whatever its length.
 PlayerReport LoadPlayerReport(const QString& path, bool offense,
                               const std::vector<std::pair<QString, bool>>& entries);
 

@@ -2,14 +2,20 @@
 // The rules every report window shares, without widgets: the column sort,
 // the width check mark, the conversion of style-slot values and the
 // two-list layout arithmetic. The windows' frame applies them to the lists.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include "core/FixedText.h"
+#include "reports/ReportRows.h"
 
 // The display pattern a numeric sort rewrites the cells with, by the
 // 0-based sort key (the clicked column's position minus 1).
@@ -21,15 +27,28 @@ struct SortResult {
 };
 
 // Sorts report rows (cell 0 the main text, cell n the sub-item of column
-// n+1; a missing cell counts as empty) by the clicked column (from 1):
-// above the numeric limit the column's cells are rewritten "00000.00",
-// rows are ordered by those texts, and the cells are then rewritten in the
-// key's display pattern; the order is ascending when the key lies below
-// the ascending limit, else descending. Rows with equal texts keep their
-// order. Letter case does not count. A window may compare its numbers in
-// another padded form (the eligibility report's whole "00000").
+// n+1; a missing cell counts as empty) by the clicked column (from 1).
+// Above the numeric limit the column is numeric: each cell counts as the
+// padded text "00000.00" of its leading number (so an empty cell counts as
+// 0), rows are ordered by that padded value, and the cells are then
+// rewritten in the key's display pattern. Negative values stand in their
+// numeric place, below zero; a positive value of six or more integer digits
+// keeps the place its padded text gives among the others (123456 below
+// 99999).
+// At or below the limit rows are ordered by the cells' texts, letter case
+// not counting. The order is ascending when the key lies below the
+// ascending limit, else descending; rows with equal keys keep their order.
+// A window may compare its numbers in another padded form (the eligibility
+// report's whole "00000").
 SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int numericLimit, int ascendingLimit,
                           const PatternForKey& pattern, const QString& padPattern = QStringLiteral("00000.00"));
+
+// The same on rows held as values: `order` holds the rows' places in
+// `rows` as they stand from the top, and is reordered; each key is made
+// once per sort, and only the cells of a numeric key's column change.
+SortResult sortReportRows(ReportRows& rows, std::vector<int>& order, int clickedColumn, int numericLimit,
+                          int ascendingLimit, const PatternForKey& pattern,
+                          const QString& padPattern = QStringLiteral("00000.00"));
 
 // The width menu item (0..9, captions 250 to 700 by 50) that carries the
 // check mark for a slot width: (width - 250) / 50 rounded half to even;
@@ -58,6 +77,25 @@ struct TwoListLayout {
 // the first assignment (its old height when that one was refused).
 TwoListLayout twoListLayout(double innerWidth, double innerHeight, double margin, double top1, double left1,
                             double currentHeight1);
+
+// What a report makes of a stored 4-character position code, found once
+// for each code as stored: the rows of a large list share a few codes.
+template <class T>
+class ByPositionCode {
+public:
+    template <class Find>
+    const T& get(const FixedText<4>& code, const Find& find) {
+        for (const auto& [bytes, value] : known_)
+            if (std::equal(bytes.begin(), bytes.end(), code.data())) return value;
+        std::array<char, 4> bytes{};
+        std::copy_n(code.data(), 4, bytes.begin());
+        known_.emplace_back(bytes, find(code));
+        return known_.back().second;
+    }
+
+private:
+    std::vector<std::pair<std::array<char, 4>, T>> known_;
+};
 
 // How many of team t's roster slots are in use: slots past the count may
 // still hold players of a longer roster read earlier.

@@ -102,9 +102,9 @@ void WriteReportWorkbook(ReportSource* source) {
     screen().status(QStringLiteral("Writing Excel Workbook..."));
     ProcessEvents(1);
     // An unfinished workbook is not shown: the message says the export failed.
-    if (!fillReportWorkbook(*source, sheet, *limit, League.LeagueName) || !sheet.show()) {
+    if (!fillReportWorkbook(*source, sheet, *limit, League.LeagueName)) {
         showCannotLocateExcel();
         return;
     }
-    screen().status(League.LeagueName);
+    if (sheet.showOrReport()) screen().status(League.LeagueName);
 }

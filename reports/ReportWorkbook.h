@@ -4,7 +4,7 @@
 // and list 2 below it after one empty row, then the workbook shown.
 #include <cstdint>
 
-#include "core/Spreadsheet.h"
+#include "output/Spreadsheet.h"
 #include "reports/ReportText.h"
 
 // The cells and formats of the workbook. False when the window has a list
@@ -14,6 +14,8 @@ bool fillReportWorkbook(ReportSource& source, Spreadsheet& sheet, int16_t record
 
 // "Write Active Report to Excel File...": the status texts, the records
 // prompt of the player statistics window, the workbook filled and shown.
-// Without a window only the status text comes back; a workbook that
-// cannot be made or shown is reported as "Tallyforge cannot locate Excel".
+// Without a window only the status text comes back; a window whose lists
+// cannot be written, or a workbook no program opens, is reported as
+// "Tallyforge cannot locate Excel"; a workbook that cannot be written on
+// this machine as a file error.
 void WriteReportWorkbook(ReportSource* source);

@@ -10,16 +10,19 @@ namespace {
 // One row: the first cell, then points, units, points per unit (empty at no
 // units) and the play counts (empty for a play worth nothing). Divisions in
 // single precision, as the history keeps its figures.
-QStringList statisticsRow(const QString& first, float points, float units, const std::array<float, kPlays>& playPoints,
-                          const std::array<PlayRecord, kPlays>& plays, const std::vector<int>& coded) {
-    QStringList cells;
-    cells << first << formatPattern(points, u"###0.00") << formatPattern(units, u"###0.0")
-          << (units != 0 ? formatPattern(points / units, u"###0.00") : QString());
+void addStatisticsRow(ReportRows& rows, const QString& first, float points, float units,
+                      const std::array<float, kPlays>& playPoints, const std::array<PlayRecord, kPlays>& plays,
+                      const std::vector<int>& coded) {
+    constexpr NumberShape twoDecimals = numberShape("###0.00"), oneDecimal = numberShape("###0.0");
+    ReportRows::Row row = rows.addRow();
+    row.text(first).number(points, twoDecimals).number(units, oneDecimal);
+    if (units != 0) row.number(points / units, twoDecimals);
+    else row.empty();
     for (int p : coded) {
         const float value = plays[size_t(p)].Value;
-        cells << (value != 0 ? formatPattern(playPoints[size_t(p)] / value, u"###0.0") : QString());
+        if (value != 0) row.number(playPoints[size_t(p)] / value, oneDecimal);
+        else row.empty();
     }
-    return cells;
 }
 
 bool validTeam(int t) { return t >= 0 && t < NumTeams && t < int(League.Teams.size()); }
@@ -29,18 +32,25 @@ void addRows(StatisticsRows& out, const QString& first, int t, int week, const s
              const std::vector<int>& def) {
     const TeamHistory& h = League.Teams[size_t(t)].History;
     if (week < 0) {
-        out.offRows.push_back(
-            statisticsRow(first, h.OffSeasonFP, h.OffUnitsTot, h.OffPlaySeason, ScoringRules.OffPlays, off));
-        out.defRows.push_back(
-            statisticsRow(first, h.DefSeasonFP, h.DefUnitsTot, h.DefPlaySeason, ScoringRules.DefPlays, def));
+        addStatisticsRow(out.offRows, first, h.OffSeasonFP, h.OffUnitsTot, h.OffPlaySeason, ScoringRules.OffPlays, off);
+        addStatisticsRow(out.defRows, first, h.DefSeasonFP, h.DefUnitsTot, h.DefPlaySeason, ScoringRules.DefPlays, def);
     } else {
         const size_t w = size_t(week);
-        out.offRows.push_back(statisticsRow(first, h.OffFP[w], h.OffUnits[w], h.OffPlayFP[w], ScoringRules.OffPlays, off));
-        out.defRows.push_back(statisticsRow(first, h.DefFP[w], h.DefUnits[w], h.DefPlayFP[w], ScoringRules.DefPlays, def));
+        addStatisticsRow(out.offRows, first, h.OffFP[w], h.OffUnits[w], h.OffPlayFP[w], ScoringRules.OffPlays, off);
+        addStatisticsRow(out.defRows, first, h.DefFP[w], h.DefUnits[w], h.DefPlayFP[w], ScoringRules.DefPlays, def);
     }
 }
 
 int seasonWeeks() { return std::clamp<int>(League.NumWeeks, 0, kMaxSeasonWeeks); }
+
+// Empty rows with the columns of both sides: the first column, "FP", then
+// the side's added columns.
+StatisticsRows statisticsRows(const StatisticsColumns& off, const StatisticsColumns& def) {
+    StatisticsRows out;
+    out.offRows = ReportRows(2 + int(off.captions.size()));
+    out.defRows = ReportRows(2 + int(def.captions.size()));
+    return out;
+}
 }  // namespace
 
 StatisticsColumns statisticsColumns(bool offense) {
@@ -52,19 +62,21 @@ StatisticsColumns statisticsColumns(bool offense) {
 }
 
 StatisticsRows LoadTeamStatistics(int t) {
-    StatisticsRows out;
+    const StatisticsColumns offColumns = statisticsColumns(true), defColumns = statisticsColumns(false);
+    StatisticsRows out = statisticsRows(offColumns, defColumns);
     if (!validTeam(t)) return out;
-    const std::vector<int> off = statisticsColumns(true).plays, def = statisticsColumns(false).plays;
+    const std::vector<int>&off = offColumns.plays, &def = defColumns.plays;
     addRows(out, QStringLiteral("Season to Date"), t, -1, off, def);
     for (int w = 0; w < seasonWeeks(); ++w) addRows(out, QStringLiteral("Week %1").arg(w + 1), t, w, off, def);
     return out;
 }
 
 StatisticsRows LoadLeagueStatistics(int period) {
-    StatisticsRows out;
+    const StatisticsColumns offColumns = statisticsColumns(true), defColumns = statisticsColumns(false);
+    StatisticsRows out = statisticsRows(offColumns, defColumns);
     const int weeks = seasonWeeks();
     if (period < 0 || period > weeks) return out;
-    const std::vector<int> off = statisticsColumns(true).plays, def = statisticsColumns(false).plays;
+    const std::vector<int>&off = offColumns.plays, &def = defColumns.plays;
     for (int t = 0; validTeam(t); ++t)
         addRows(out, League.Teams[size_t(t)].TeamName, t, period == weeks ? -1 : period, off, def);
     return out;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "reports/ReportRows.h"
+
 // The columns a side's list adds after its designed "Period"/"Team" and
 // "FP": the trimmed unit code, "FP/" and that code, then one per play with
 // a code, captioned with the trimmed code.
@@ -18,7 +20,7 @@ struct StatisticsColumns {
 StatisticsColumns statisticsColumns(bool offense);
 
 struct StatisticsRows {
-    std::vector<QStringList> offRows, defRows;
+    ReportRows offRows, defRows;
 };
 
 // Team t (from 0): "Season to Date", then "Week 1" .. "Week NumWeeks".

@@ -13,22 +13,25 @@ std::vector<int> comparisonWeeks(int n) {
     return out;
 }
 
-std::vector<QStringList> LoadTeamPlayerComparisons(int t, int n) {
-    std::vector<QStringList> rows;
+ReportRows LoadTeamPlayerComparisons(int t, int n) {
+    const int first = std::max(0, n - 4);
+    ReportRows rows(5 + std::max(n - first + 1, 0));
     if (t < 0 || t >= NumTeams || t >= int(League.Teams.size())) return rows;
     if (n < 0 || n >= League.NumWeeks || n >= kWeeks) return rows;
-    const int first = std::max(0, n - 4);
+    constexpr NumberShape points = numberShape("####0.0");
     const int inUse = rosterSlotsInUse(t);
     for (int s = 0; s < inUse; ++s) {
         const RosterSlot& slot = League.Teams[size_t(t)].Players[size_t(s)];
         float seasonToDate = 0, lastFive = 0;
         for (int k = 0; k <= n; ++k) seasonToDate += slot.FP[size_t(k)];
         for (int k = first; k <= n; ++k) lastFive += slot.FP[size_t(k)];
-        QStringList cells;
-        cells << slot.Name.str() << slot.Position.str() << QString::number(slot.Status[size_t(n)])
-              << formatPattern(seasonToDate, u"####0.0") << formatPattern(lastFive, u"####0.0");
-        for (int k = first; k <= n; ++k) cells << formatPattern(slot.FP[size_t(k)], u"####0.0");
-        rows.push_back(cells);
+        ReportRows::Row row = rows.addRow();
+        row.ansi(slot.Name.data(), slot.Name.width())
+            .ansi(slot.Position.data(), slot.Position.width())
+            .text(QString::number(slot.Status[size_t(n)]))
+            .number(seasonToDate, points)
+            .number(lastFive, points);
+        for (int k = first; k <= n; ++k) row.number(slot.FP[size_t(k)], points);
     }
     return rows;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "reports/ReportRows.h"
+
 // The weeks (indexes from 0) whose columns stand after "Last 5" when week
 // index n is chosen: n-4 .. n, those inside the season.
 std::vector<int> comparisonWeeks(int week);
@@ -13,7 +15,7 @@ std::vector<int> comparisonWeeks(int week);
 // The rows of team t (from 0) for week index n: one per roster slot in use,
 // in slot order. Sums add up week by week in single precision. No rows for
 // a team or week outside the league.
-std::vector<QStringList> LoadTeamPlayerComparisons(int team, int week);
+ReportRows LoadTeamPlayerComparisons(int team, int week);
 
 // A sort rewrites its numeric columns with one decimal.
 QString comparisonsSortPattern(int key);

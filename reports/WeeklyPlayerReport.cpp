@@ -17,8 +17,16 @@ WeeklyPlayerReport LoadWeeklyPlayerReport(int w) {
     if (!file.records) return r;
     const std::vector<PlayerRecord>& records = *file.records;
 
-    const std::vector<int> offPlays = weeklyTeamColumns(true).plays;
-    const std::vector<int> defPlays = weeklyTeamColumns(false).plays;
+    const WeeklyTeamColumns offColumns = weeklyTeamColumns(true), defColumns = weeklyTeamColumns(false);
+    const std::vector<int>& offPlays = offColumns.plays;
+    const std::vector<int>& defPlays = defColumns.plays;
+    r.offRows = weeklyListRows(offColumns);
+    r.defRows = weeklyListRows(defColumns);
+    ByPositionCode<std::pair<bool, bool>> sides;   // offensive, defensive
+    const auto sidesOf = [](const FixedText<4>& code) {
+        const QString pos = code.trimmed();
+        return std::pair(positionCodeAmong(pos, League.OffPositions), positionCodeAmong(pos, League.DefPositions));
+    };
     const int teams = std::min<int>(NumTeams, int(League.Teams.size()));
     for (int t = 0; t < teams; ++t) {
         const TeamRecord& team = League.Teams[size_t(t)];
@@ -31,11 +39,9 @@ WeeklyPlayerReport LoadWeeklyPlayerReport(int w) {
             if (status != Inactive && status != Active) continue;
             PlayerRecord rec = records[size_t(recNo - 1)];
             rec.Position = slot.Position;
-            const QString pos = rec.Position.trimmed();
-            if (positionCodeAmong(pos, League.OffPositions))
-                r.offRows.push_back(weeklyListRow(rec, team.TeamName, status, offPlays));
-            if (positionCodeAmong(pos, League.DefPositions))
-                r.defRows.push_back(weeklyListRow(rec, team.TeamName, status, defPlays));
+            const auto [offensive, defensive] = sides.get(rec.Position, sidesOf);
+            if (offensive) addWeeklyListRow(r.offRows, rec, team.TeamName, status, offPlays);
+            if (defensive) addWeeklyListRow(r.defRows, rec, team.TeamName, status, defPlays);
         }
     }
     return r;

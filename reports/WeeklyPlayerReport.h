@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "reports/ReportRows.h"
+
 struct WeeklyPlayerReport {
-    std::vector<QStringList> offRows, defRows;
+    ReportRows offRows, defRows;
     bool fileMissing = false;
     bool fileUnreadable = false;
     QString playerFile;

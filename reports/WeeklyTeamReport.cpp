@@ -14,25 +14,30 @@ bool positionCodeAmong(const QString& code, const std::array<PositionRecord, kPo
     return false;
 }
 
-QStringList weeklyListRow(const PlayerRecord& rec, const QString& second, int16_t status,
-                          const std::vector<int>& plays) {
-    const float points = ComputePlayerPoints(rec);
-    QStringList cells;
-    cells << rec.Name.str() << second << rec.Position.str() << formatPattern(rec.Units, u"####0.0")
-          << formatPattern(points, u"###0.00")
-          << (rec.Units != 0 ? formatPattern(points / float(rec.Units), u"###0.00") : QString())
-          << formatPattern(status, u"##0");
-    for (int p : plays) cells << formatPattern(rec.Stats[size_t(p)], u"####0.0");
-    return cells;
+ReportRows weeklyListRows(const WeeklyTeamColumns& columns) { return ReportRows(int(columns.captions.size())); }
+
+void addWeeklyListRow(ReportRows& rows, const PlayerRecord& rec, const QString& second, int16_t status,
+                      const std::vector<int>& plays) {
+    constexpr NumberShape units = numberShape("####0.0"), points = numberShape("###0.00"),
+                          whole = numberShape("##0"), count = numberShape("####0.0");
+    const float fp = ComputePlayerPoints(rec);
+    ReportRows::Row row = rows.addRow();
+    row.ansi(rec.Name.data(), rec.Name.width()).text(second).ansi(rec.Position.data(), rec.Position.width());
+    row.number(rec.Units, units).number(fp, points);
+    if (rec.Units != 0) row.number(fp / float(rec.Units), points);
+    else row.empty();
+    row.number(status, whole);
+    for (int p : plays) row.number(rec.Stats[size_t(p)], count);
 }
 
 WeekPlayerFile readWeekPlayerFile(int w) {
     WeekPlayerFile f;
     f.path = playerFilePath(weekPeriodText(w + 1));
     const bool exists = FileExists(f.path);
-    if (exists) f.records = readPlayerFile(f.path);
+    if (exists) f.records = readUndamagedPlayerFile(f.path);
     if (f.records) return f;
-    // A file that is there but gives a read error is not called missing.
+    // A file that is there but gives a read error, or is cut off within a
+    // record, is not called missing.
     f.missing = !exists;
     f.unreadable = exists;
     showReportFileError(exists ? QStringLiteral("Tallyforge cannot read the following file:")
@@ -73,8 +78,11 @@ WeeklyTeamReport LoadWeeklyTeamReport(int t, int w) {
     if (!file.records) return r;
     const auto& records = file.records;
 
-    const std::vector<int> offPlays = weeklyTeamColumns(true).plays;
-    const std::vector<int> defPlays = weeklyTeamColumns(false).plays;
+    const WeeklyTeamColumns offColumns = weeklyTeamColumns(true), defColumns = weeklyTeamColumns(false);
+    const std::vector<int>& offPlays = offColumns.plays;
+    const std::vector<int>& defPlays = defColumns.plays;
+    r.offRows = weeklyListRows(offColumns);
+    r.defRows = weeklyListRows(defColumns);
     const int inUse = rosterSlotsInUse(t);
     for (int s = 0; s < inUse; ++s) {
         const RosterSlot& slot = team.Players[size_t(s)];
@@ -87,8 +95,8 @@ WeeklyTeamReport LoadWeeklyTeamReport(int t, int w) {
         const bool defensive = positionCodeAmong(pos, League.DefPositions);
         const int16_t status = slot.Status[w];
         if (status >= 3) continue;
-        if (offensive) r.offRows.push_back(weeklyListRow(rec, rec.ProTeam.str(), status, offPlays));
-        if (defensive) r.defRows.push_back(weeklyListRow(rec, rec.ProTeam.str(), status, defPlays));
+        if (offensive) addWeeklyListRow(r.offRows, rec, rec.ProTeam.str(), status, offPlays);
+        if (defensive) addWeeklyListRow(r.defRows, rec, rec.ProTeam.str(), status, defPlays);
     }
     return r;
 }

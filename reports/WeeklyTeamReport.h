@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "core/Model.h"
+#include "reports/ReportRows.h"
 
 struct PlayerRecord;
 
@@ -22,7 +23,7 @@ WeeklyTeamColumns weeklyTeamColumns(bool offense);
 
 struct WeeklyTeamReport {
     QString offense, defense, total;   // the score boxes, "####0.00"
-    std::vector<QStringList> offRows, defRows;
+    ReportRows offRows, defRows;
     bool fileMissing = false;
     bool fileUnreadable = false;
     QString playerFile;
@@ -43,9 +44,9 @@ QString weeklyTeamSortPattern(int key);
 
 // What the two weekly reports share.
 
-// A week's player file (week from 0), read whole. A file that is missing or
-// cannot be read is shown in a "File Error" box with its full path and gives
-// no records.
+// A week's player file (week from 0), read whole. A file that is missing,
+// cannot be read or does not hold whole records is shown in a "File Error"
+// box with its full path and gives no records.
 struct WeekPlayerFile {
     QString path;
     std::optional<std::vector<PlayerRecord>> records;
@@ -58,8 +59,10 @@ WeekPlayerFile readWeekPlayerFile(int week);
 // map codes; an empty code is none).
 bool positionCodeAmong(const QString& code, const std::array<PositionRecord, kPositions>& positions);
 
+// The rows of a weekly list with the columns of `columns`.
+ReportRows weeklyListRows(const WeeklyTeamColumns& columns);
 // One row of a weekly list for a record whose position is the slot's: name,
 // the second column's text, position, units, points, points per unit (empty
 // for no units), status and the counts of the given plays.
-QStringList weeklyListRow(const PlayerRecord& rec, const QString& second, int16_t status,
-                          const std::vector<int>& plays);
+void addWeeklyListRow(ReportRows& rows, const PlayerRecord& rec, const QString& second, int16_t status,
+                      const std::vector<int>& plays);

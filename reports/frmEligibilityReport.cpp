@@ -29,8 +29,8 @@ void frmEligibilityReport::Form_Load() {
     ProcessEvents(1);
     const EligibilityColumns columns = eligibilityColumns();
     for (const QString& caption : columns.captions) ListView1->addColumn(caption, 350, ReportList::Align::Right);
-    const EligibilityReport r = LoadEligibilityReport();
-    ListView1->addRows(r.rows);
+    EligibilityReport r = LoadEligibilityReport();
+    ListView1->addRows(std::move(r.rows));
     SizeChildWindow(this, 0.98);
     ApplyReportStyle(this, kStyleSlot, {ListView1}, 2);
     ::screen().status(League.LeagueName);

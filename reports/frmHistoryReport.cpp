@@ -10,10 +10,10 @@ namespace {
 const double kListLeft = 120, kListTop = 240;
 const double kTeamWidth = 1650, kWeekWidth = 500;
 
-void fill(ReportList* list, const QStringList& headers, const std::vector<QStringList>& rows) {
+void fill(ReportList* list, const QStringList& headers, ReportRows rows) {
     list->addColumn(headers.value(0), kTeamWidth);
     for (int c = 1; c < headers.size(); ++c) list->addColumn(headers[c], kWeekWidth, ReportList::Align::Center);
-    for (const QStringList& row : rows) list->addRow(row);
+    list->addRows(std::move(rows));
 }
 }  // namespace
 
@@ -28,9 +28,9 @@ frmHistoryReport::frmHistoryReport(QWidget* parent)
 void frmHistoryReport::Form_Load() {
     SizeChildWindow(this, 0.98);
     LoadLeagueHistory();
-    const HistoryReport r = BuildHistoryReport();
-    fill(ListView1, r.headers1, r.rows1);
-    fill(ListView2, r.headers2, r.rows2);
+    HistoryReport r = BuildHistoryReport();
+    fill(ListView1, r.headers1, std::move(r.rows1));
+    fill(ListView2, r.headers2, std::move(r.rows2));
     ApplyReportStyle(this, kStyleSlot, {ListView1, ListView2}, 2);
 }
 

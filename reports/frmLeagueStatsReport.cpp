@@ -42,9 +42,9 @@ void frmLeagueStatsReport::Form_Load() {
 void frmLeagueStatsReport::cboWeek_Click() {
     ListView1->clearRows();
     ListView2->clearRows();
-    const StatisticsRows rows = LoadLeagueStatistics(cboWeek->currentIndex());
-    ListView1->addRows(rows.offRows);
-    ListView2->addRows(rows.defRows);
+    StatisticsRows rows = LoadLeagueStatistics(cboWeek->currentIndex());
+    ListView1->addRows(std::move(rows.offRows));
+    ListView2->addRows(std::move(rows.defRows));
 }
 
 void frmLeagueStatsReport::ListView1_ColumnClick(int column) {

@@ -106,8 +106,8 @@ void frmPlayerReports::cmdLoad_Click() {
     {
         BusyScope busy;
         ListView1->clearRows();
-        const PlayerReport r = LoadPlayerReport(folder() + QLatin1Char('/') + file->text(), side_ == 0, entries);
-        ListView1->addRows(r.rows);
+        PlayerReport r = LoadPlayerReport(folder() + QLatin1Char('/') + file->text(), side_ == 0, entries);
+        ListView1->addRows(std::move(r.rows));
     }
     ::screen().status(League.LeagueName);
 }

@@ -43,9 +43,9 @@ void frmTeamHistoryReport::cboTeam_Click() {
     ListView2->clearRows();
     const int t = cboTeam->currentIndex();
     if (t < 0) return;
-    const StatisticsRows rows = LoadTeamStatistics(t);
-    ListView1->addRows(rows.offRows);
-    ListView2->addRows(rows.defRows);
+    StatisticsRows rows = LoadTeamStatistics(t);
+    ListView1->addRows(std::move(rows.offRows));
+    ListView2->addRows(std::move(rows.defRows));
 }
 
 void frmTeamHistoryReport::Form_Resize() {

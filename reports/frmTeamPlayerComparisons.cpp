@@ -7,8 +7,8 @@
 #include "core/Model.h"
 #include "core/gui/SharedPrinter.h"
 #include "core/gui/WindowHelpers.h"
+#include "output/gui/PrintTarget.h"
 #include "reports/TeamPlayerComparisons.h"
-#include "reports/gui/PrintTarget.h"
 #include "reports/gui/ReportControls.h"
 #include "reports/gui/ReportList.h"
 

@@ -51,9 +51,9 @@ void frmWeeklyPlayerReport::LoadReport() {
     // file's message never stands beside another week's players.
     ListView1->clearRows();
     ListView2->clearRows();
-    const WeeklyPlayerReport r = LoadWeeklyPlayerReport(w);
-    ListView1->addRows(r.offRows);
-    ListView2->addRows(r.defRows);
+    WeeklyPlayerReport r = LoadWeeklyPlayerReport(w);
+    ListView1->addRows(std::move(r.offRows));
+    ListView2->addRows(std::move(r.defRows));
 }
 
 void frmWeeklyPlayerReport::ListView1_ColumnClick(int column) {

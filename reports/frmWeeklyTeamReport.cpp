@@ -81,9 +81,9 @@ void frmWeeklyTeamReport::LoadReport() {
     txtScore[2]->setText(scores.total);
     ListView1->clearRows();
     ListView2->clearRows();
-    const WeeklyTeamReport r = LoadWeeklyTeamReport(t, w);
-    ListView1->addRows(r.offRows);
-    ListView2->addRows(r.defRows);
+    WeeklyTeamReport r = LoadWeeklyTeamReport(t, w);
+    ListView1->addRows(std::move(r.offRows));
+    ListView2->addRows(std::move(r.defRows));
 }
 
 void frmWeeklyTeamReport::ListView1_ColumnClick(int column) {

@@ -7,8 +7,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libxlsxwriter-dev libfontconfig-dev
-  adwaita-icon-theme fonts-dejavu-core fonts-liberation xvfb xauth imagemagick mawk
+  libxlsxwriter-dev zlib1g-dev libfontconfig-dev libxcb1-dev
+  adwaita-icon-theme fonts-dejavu-core fonts-liberation xvfb xauth openbox imagemagick mawk
   poppler-utils
   python3 python3-openpyxl
 )

@@ -13,4 +13,4 @@ chmod 700 "$scratch/runtime"
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
 export QT_QPA_PLATFORM=offscreen
 cd "${KVR_BUILD_DIR:-$here/build}"
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+ctest --output-on-failure -j"${KVR_JOBS:-$(nproc)}" --timeout 300

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -20,6 +22,7 @@
 #include <QUrl>
 
 #include "core/Model.h"
+#include "core/gui/ProgramWindowState.h"
 #include "core/gui/WindowHelpers.h"
 
 QtScreen::QtScreen() = default;
@@ -117,6 +120,40 @@ std::optional<int32_t> QtScreen::chooseColor(int32_t preset) {
     return numberFromColor(c);
 }
 
+namespace {
+const char* const kUsableWhileBusy = "usableWhileBusy";
+
+bool marked(const QWidget* w) { return w && w->property(kUsableWhileBusy).toBool(); }
+
+// The window of the program whose platform window this is.
+QWidget* widgetOf(const QWindow* window) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window) return top;
+    return nullptr;
+}
+
+// True when a marked control or window takes this input while busy.
+bool takesWhileBusy(QObject* watched, QEvent* event) {
+    if (watched->isWindowType()) {
+        // the platform window hands the input to its widgets, each of which
+        // is held off or let through on its own
+        return marked(widgetOf(static_cast<QWindow*>(watched)));
+    }
+    auto* w = static_cast<QWidget*>(watched);
+    if (marked(w) && !w->isWindow()) return event->type() != QEvent::Close;
+    if (!marked(w->window())) return false;
+    switch (event->type()) {
+    case QEvent::Close: return w->isWindow();
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride: return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    default: return false;
+    }
+}
+}  // namespace
+
+void keepUsableWhileBusy(QWidget* widget) { widget->setProperty(kUsableWhileBusy, true); }
+
 bool QtScreen::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -129,6 +166,7 @@ bool QtScreen::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel:
     case QEvent::Close:
         if (watched->isWidgetType() || watched->isWindowType()) {
+            if (takesWhileBusy(watched, event)) break;
             event->ignore();
             return true;
         }
@@ -211,6 +249,10 @@ std::optional<QString> QtScreen::inputBox(const QString& prompt, const QString& 
                                             QLineEdit::Normal, defaultText, &ok);
     if (!ok) return std::nullopt;
     return t;
+}
+
+void QtScreen::showProgramWindow(qint64 pid, bool maximised) {
+    askProgramWindowState(programXConnection(), pid, maximised);
 }
 
 bool QtScreen::openDocument(const QString& path) {

@@ -7,6 +7,15 @@
 
 #include "core/Screen.h"
 
+class QWidget;
+
+// Marks what still takes the user's input while the program is busy, so
+// that a long command can be stopped: a control (a window's Exit button)
+// takes its clicks and keys; a window takes its close request (the close
+// box, the window manager's close) and the Escape key. Nothing else of the
+// window, and no other window, takes input then.
+void keepUsableWhileBusy(QWidget* widget);
+
 class QtScreen : public QObject, public Screen {
     Q_OBJECT
 public:
@@ -28,13 +37,15 @@ public:
     std::optional<QString> openProgramName(const QString& title, const QString& folder) override;
     bool openUrl(const QString& address) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    void showProgramWindow(qint64 pid, bool maximised) override;
     bool openDocument(const QString& path) override;
 
     bool isBusy() const { return busyDepth_ > 0; }
 
 protected:
     // While busy, clicks, keys and close requests are dropped, so that a
-    // second command never starts in the middle of a long one; paint runs.
+    // second command never starts in the middle of a long one; paint runs,
+    // and what keepUsableWhileBusy marked takes its input.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

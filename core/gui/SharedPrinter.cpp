@@ -1,6 +1,8 @@
 #include "core/gui/SharedPrinter.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 
 #include "core/Paths.h"
@@ -9,6 +11,7 @@
 namespace {
 QPrinter* g_printer = nullptr;
 bool g_askedName = false;
+QString g_setupName;   // the printer's file name before the one asked for
 void dropPrinter() {
     delete g_printer;
     g_printer = nullptr;
@@ -25,18 +28,22 @@ QPrinter& Printer() {
 
 bool PrepareSharedPrintout() {
     QPrinter& p = Printer();
-    // A PDF printer without a file name cannot begin a document at all.
-    if (p.outputFormat() != QPrinter::PdfFormat || !p.outputFileName().isEmpty()) return true;
+    if (p.outputFormat() != QPrinter::PdfFormat) return true;
     const auto path = screen().saveFileName(QStringLiteral("Print to a PDF File"), appPath(QStringLiteral("\\Send Files")),
                                             QStringLiteral("PDF Files (*.pdf);;All Files (*)"), QString());
     if (!path || path->isEmpty()) return false;
-    p.setOutputFileName(*path);
+    QString name = *path;
+    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
+    g_setupName = p.outputFileName();
+    p.setOutputFileName(name);
     g_askedName = true;
     return true;
 }
 
-void FinishSharedPrintout() {
+void FinishSharedPrintout(bool written) {
     if (!g_askedName) return;
     g_askedName = false;
-    Printer().setOutputFileName(QString());
+    const QString file = Printer().outputFileName();
+    Printer().setOutputFileName(g_setupName);
+    if (written) screen().status(QStringLiteral("Printed to ") + QDir::toNativeSeparators(file));
 }

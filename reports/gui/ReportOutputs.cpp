@@ -13,8 +13,8 @@
 #include "core/Model.h"
 #include "core/gui/SharedPrinter.h"
 #include "core/gui/WindowHelpers.h"
+#include "output/gui/PrintTarget.h"
 #include "reports/ReportWorkbook.h"
-#include "reports/gui/PrintTarget.h"
 #include "reports/gui/ReportList.h"
 
 namespace {

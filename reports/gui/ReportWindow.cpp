@@ -200,30 +200,7 @@ void StoreReportStyle(QWidget* window, int slot) {
 void SortReportColumn(ReportList* list, int clickedColumn, int numericLimit, int ascendingLimit,
                       const PatternForKey& pattern, const QString& padPattern) {
     if (!list || clickedColumn < 1) return;
-    const int columns = list->columnCount();
-    const int key = clickedColumn - 1;
-    // Only the sorted column takes part: each row carries its cell and,
-    // behind it, its original place, so the items themselves (with their
-    // alignments and other cells) can be put back in the new order.
-    const int rowCount = list->topLevelItemCount();
-    std::vector<QStringList> rows(static_cast<size_t>(rowCount));
-    for (int i = 0; i < rowCount; ++i) {
-        QStringList& row = rows[size_t(i)];
-        row.reserve(key + 2);
-        for (int c = 0; c < key; ++c) row << QString();
-        row << (key < columns ? list->topLevelItem(i)->text(key) : QString()) << QString::number(i);
-    }
-    const SortResult r = sortReportRows(rows, clickedColumn, numericLimit, ascendingLimit, pattern, padPattern);
-    list->setSortState(r.key, r.ascending);
-    const QList<QTreeWidgetItem*> items = list->invisibleRootItem()->takeChildren();
-    QList<QTreeWidgetItem*> ordered;
-    ordered.reserve(items.size());
-    for (const QStringList& row : rows) {
-        QTreeWidgetItem* item = items[qsizetype(row.back().toInt())];
-        if (r.key < columns) item->setText(r.key, row.at(r.key));
-        ordered << item;
-    }
-    list->addTopLevelItems(ordered);
+    list->sortRows(clickedColumn, numericLimit, ascendingLimit, pattern, padPattern);
 }
 
 void LayoutTwoLists(QWidget* window, QWidget* list1, QWidget* list2, double marginTwips, double top1Twips,

@@ -114,7 +114,8 @@ TEST(FileExchange, ReceivedFilesGoWhereTheyBelong) {
                             "Sample Roster", "roster history", "Format Scoring", "SAMPLE SCORING",
                             "settings",      "readme.txt",     "sample\\history"};
     seedInbox(app, names);
-    // a link in the download folder brings its file's contents, never the link
+    // a link in the download folder is refused: neither it nor what it
+    // leads to is received
     app.write("Elsewhere/eligibility", "outside");
     ASSERT_TRUE(QFile::link(app.file("Elsewhere/eligibility"), app.file("Inbox/Sample Eligibility")));
     QStringList entries = names;
@@ -137,15 +138,17 @@ TEST(FileExchange, ReceivedFilesGoWhereTheyBelong) {
         const QString sub = QString(c.folder).isEmpty() ? QString(c.name) : QString(c.folder) + "/" + c.name;
         EXPECT_EQ(app.read(sub), bytesOf(c.name)) << c.name;
     }
-    const QFileInfo eligibility(app.file("Leagues/Player Files/Sample Eligibility"));
-    EXPECT_TRUE(eligibility.isFile());
-    EXPECT_FALSE(eligibility.isSymLink());
-    EXPECT_EQ(app.read("Leagues/Player Files/Sample Eligibility"), "outside");
-    EXPECT_EQ(filesIn(app, "Leagues/Player Files"),
-              (QStringList{"Sample Eligibility", "Sample Season To Date", "sample week 3"}));
+    EXPECT_FALSE(QFileInfo::exists(app.file("Leagues/Player Files/Sample Eligibility")));
+    EXPECT_EQ(filesIn(app, "Leagues/Player Files"), (QStringList{"Sample Season To Date", "sample week 3"}));
     EXPECT_EQ(filesIn(app, "Leagues/History Files"), (QStringList{"roster history", "sample history"}));
-    EXPECT_EQ(texts(fake), (QStringList{"File Load Error|readme.txt is not a recognized Tallyforge file",
-                                        "File Load Error|sample\\history is not a recognized Tallyforge file"}));
+    ASSERT_EQ(fake.messages.size(), 3u);
+    EXPECT_EQ(texts(fake).mid(0, 2),
+              (QStringList{"File Load Error|readme.txt is not a recognized Tallyforge file",
+                           "File Load Error|sample\\history is not a recognized Tallyforge file"}));
+    EXPECT_EQ(fake.messages[2].title, "File Load Error");
+    EXPECT_TRUE(fake.messages[2].text.startsWith("Could not copy " + app.file("Inbox/Sample Eligibility") + " to " +
+                                                 app.file("Leagues/Player Files/Sample Eligibility") + ".\r\n"))
+        << fake.messages[2].text.toStdString();
     EXPECT_EQ(fake.messages[0].icon, Icon::Exclamation);
     EXPECT_EQ(fake.messages[0].buttons, Buttons::Ok);
     // the download folder keeps its files: receiving copies
@@ -310,6 +313,48 @@ TEST(FileExchange, ACopyCutOffPartWayKeepsTheOldFile) {
     EXPECT_EQ(app.read("Leagues/History Files/Sample History"), "old history");
     EXPECT_EQ(filesIn(app, "Leagues/History Files"), QStringList{"Sample History"}) << "no half copy left";
     EXPECT_EQ(app.read("Leagues/Player Files/sample week 1"), bytesOf("sample week 1"));
+}
+
+// A received file is at most as large as a league file can be: one of that
+// size is copied whole, a byte more (or a 3 GB file) is refused at once,
+// the old file kept. The sources are sparse: they take no room on the disk.
+TEST(FileExchange, AReceivedFileLargerThanAnyLeagueFileIsRefused) {
+    struct Case { const char* what; qint64 size; bool copied; } cases[] = {
+        {"the largest league file", kLargestLeagueFile, true},
+        {"one byte more", kLargestLeagueFile + 1, false},
+        {"3 GB", qint64(3) << 30, false},
+    };
+    for (const Case& c : cases) {
+        TempAppDir app;
+        FakeScreen fake;
+        startLeague("Sample", "Sample League", 3, 2);
+        QDir().mkpath(app.file("Inbox"));
+        DownloadDirectory = app.file("Inbox");
+        app.write("Inbox/Sample History", "head");
+        ASSERT_TRUE(QFile::resize(app.file("Inbox/Sample History"), c.size)) << c.what;
+        app.write("Leagues/History Files/Sample History", "old history");
+        fake.answers = {Answer::Ok};   // replace the old file
+        LoadReceivedFiles({"Sample History"});
+        const QString target = app.file("Leagues/History Files/Sample History");
+        if (c.copied) {
+            ASSERT_EQ(fake.messages.size(), 1u) << c.what;   // the question only
+            EXPECT_EQ(QFileInfo(target).size(), c.size) << c.what;
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.read(4), "head") << c.what;
+        } else {
+            ASSERT_EQ(fake.messages.size(), 2u) << c.what;
+            EXPECT_EQ(fake.messages[1].title, "File Load Error");
+            EXPECT_TRUE(fake.messages[1].text.startsWith("Could not copy " + app.file("Inbox/Sample History")))
+                << c.what;
+            // refused on its size as it stands, before anything is copied
+            EXPECT_TRUE(fake.messages[1].text.contains(QStringLiteral("It is %1 bytes long, more than any league file")
+                                                           .arg(c.size)))
+                << c.what << ": " << fake.messages[1].text.toStdString();
+            EXPECT_EQ(app.read("Leagues/History Files/Sample History"), "old history") << c.what;
+        }
+        EXPECT_EQ(filesIn(app, "Leagues/History Files"), QStringList{"Sample History"}) << c.what;
+    }
 }
 
 TEST(FileExchange, AReadOnlyTargetFolderKeepsTheOldFile) {

@@ -10,7 +10,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include "communications/frmReceiveFiles.h"
 #include "core/Model.h"
@@ -126,6 +129,52 @@ TEST(frmReceiveFiles, LoadCopiesTheListedFiles) {
     EXPECT_EQ(fake.messages[0].title, "File Load Message");
     EXPECT_EQ(fake.messages[1].title, "File Load Message");
     EXPECT_EQ(app.read("Leagues/Setup/SAMPLE"), "SAMPLE");
+}
+
+// The download directory holds what anyone put there: a link named like a
+// roster file that leads to a private file outside the program directory,
+// a FIFO, a folder. Only plain files are offered, and a file that turns
+// into a link after it was listed is refused, not followed.
+TEST(frmReceiveFiles, ReceivingNeverFollowsALink) {
+    TempAppDir app;
+    FakeScreen fake;
+    startLeague("Sample", "Sample League", 3, 2);
+    QTemporaryDir outside;
+    const QString secret = outside.path() + "/private";
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not for the league");
+    }
+    seedInbox(app, {"Sample Scoring"});
+    ASSERT_TRUE(QFile::link(secret, app.file("Inbox/Sample Roster")));
+    ASSERT_TRUE(QFile::link(outside.path(), app.file("Inbox/Sample Eligibility")));
+    ASSERT_TRUE(QFile::link(outside.path() + "/nothing", app.file("Inbox/sample week 2")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(app.file("Inbox/sample week 1")).constData(), 0600), 0);
+    QDir().mkpath(app.file("Inbox/sample history"));
+
+    frmReceiveFiles dlg;
+    dlg.show();
+    auto* files = control<QListWidget>(dlg, "flbDownloadDirectory");
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), "Sample Scoring");
+    click(files, files->item(0));
+    button(dlg, 0)->click();
+    ASSERT_EQ(control<QListWidget>(dlg, "lstFilesToLoad")->count(), 1);
+
+    // between the listing and the copy the file becomes a link to the secret
+    QFile::remove(app.file("Inbox/Sample Scoring"));
+    ASSERT_TRUE(QFile::link(secret, app.file("Inbox/Sample Scoring")));
+    button(dlg, 1)->click();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].title, "File Load Error");
+    EXPECT_TRUE(fake.messages[0].text.startsWith("Could not copy " + app.file("Inbox/Sample Scoring") + " to " +
+                                                 app.file("Scoring/Sample Scoring") + ".\r\n"))
+        << fake.messages[0].text.toStdString();
+    EXPECT_TRUE(fake.messages[0].text.contains("link")) << fake.messages[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(app.file("Scoring/Sample Scoring")));
+    EXPECT_EQ(QDir(app.file("Scoring")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{});
 }
 
 TEST(frmReceiveFiles, ClearingRefreshesTheList) {

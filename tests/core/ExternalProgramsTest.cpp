@@ -16,12 +16,14 @@
 #include "support/ToolbarButtons.h"
 
 namespace {
-// A shell script that writes its working directory into `marker`.
-QString markerScript(const TempAppDir& app, const QString& name, const QString& marker) {
+// A shell script that writes what `command` prints (by default its working
+// directory) into `marker`.
+QString markerScript(const TempAppDir& app, const QString& name, const QString& marker,
+                     const QByteArray& command = "pwd") {
     const QString path = app.file(name);
     QFile f(path);
     f.open(QIODevice::WriteOnly);
-    f.write("#!/bin/sh\npwd > '" + marker.toUtf8() + ".part' && mv '" + marker.toUtf8() + ".part' '" +
+    f.write("#!/bin/sh\n" + command + " > '" + marker.toUtf8() + ".part' && mv '" + marker.toUtf8() + ".part' '" +
             marker.toUtf8() + "'\n");
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
@@ -77,6 +79,33 @@ TEST(ExternalPrograms, ToolbarButtonsStartTheSamePrograms) {
         ASSERT_NE(button, nullptr) << c.tag;
         button->trigger();
         EXPECT_FALSE(waitForFile(marker).isEmpty()) << c.tag;
+    }
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST(ExternalPrograms, EachProgramIsShownInItsWindowState) {
+    TempAppDir app;
+    League.DataDirectory = QStringLiteral("TST");
+    QDir(app.path()).mkpath(QStringLiteral("Data Files/TST"));
+    frmKVR w;
+    FakeScreen fake;
+    struct Case { QAction* item; QString* path; const char* name; bool maximised; } cases[] = {
+        {w.mnuLaunch, &CommPath, "comm", true},
+        {w.mnuEmail, &EmailPath, "mail", false},
+        {w.mnuZip, &ZipPath, "zip", false},
+        {w.mnuEditData, &TextEditor, "editor", true},
+    };
+    for (const Case& c : cases) {
+        // the script writes its own process number
+        const QString marker = app.file(QLatin1String(c.name) + ".pid");
+        *c.path = markerScript(app, QLatin1String(c.name) + ".sh", marker, "echo $$");
+        fake.programWindows.clear();
+        c.item->trigger();
+        const QByteArray pid = waitForFile(marker);
+        ASSERT_FALSE(pid.isEmpty()) << c.name;
+        ASSERT_EQ(fake.programWindows.size(), 1u) << c.name;
+        EXPECT_EQ(fake.programWindows[0].pid, pid.toLongLong()) << c.name;
+        EXPECT_EQ(fake.programWindows[0].maximised, c.maximised) << c.name;
     }
     EXPECT_TRUE(fake.messages.empty());
 }

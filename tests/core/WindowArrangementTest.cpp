@@ -28,3 +28,27 @@ TEST(WindowArrangement, IconsLineUpAlongTheBottom) {
     EXPECT_EQ(p[2], QPoint(0, 240));
     EXPECT_TRUE(arrangeIcons({}, QSize(400, 300)).isEmpty());
 }
+
+TEST(WindowArrangement, CascadeKeepsEachWindowsSizeWithinTheArea) {
+    const QSize area(1000, 600);
+    const QSize step(20, 20);
+    // a small window keeps its size; windows larger than the room left at
+    // their place reach to the area's edges
+    const QList<QRect> r = cascade({QSize(300, 200), QSize(990, 590), QSize(1200, 900)}, area, step);
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0], QRect(0, 0, 300, 200));
+    EXPECT_EQ(r[1], QRect(20, 20, 980, 580));
+    EXPECT_EQ(r[2], QRect(40, 40, 960, 560));
+    // once the place left would cut a window below half the area, the
+    // stack begins again at the corner: 300 / 20 = 15 places fit
+    QList<QSize> many(17, QSize(900, 500));
+    const QList<QRect> m = cascade(many, area, step);
+    EXPECT_EQ(m[15].topLeft(), QPoint(300, 300));
+    EXPECT_EQ(m[15].size(), QSize(700, 300));
+    EXPECT_EQ(m[16], QRect(0, 0, 900, 500));
+    // a narrow window keeps its size while the area holds it from its place
+    const QList<QRect> s = cascade(QList<QSize>(3, QSize(100, 560)), area, step);
+    EXPECT_EQ(s[1], QRect(20, 20, 100, 560));
+    EXPECT_EQ(s[2], QRect(40, 40, 100, 560));
+    EXPECT_TRUE(cascade({}, area, step).isEmpty());
+}

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -14,11 +15,15 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <map>
 #include <thread>
 
 #include "core/frmKVR.h"
 #include "core/gui/WindowHelpers.h"
+#include "support/Controls.h"
+#include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
+#include "support/TestLeague.h"
 #include "support/ToolbarButtons.h"
 
 namespace {
@@ -280,11 +285,59 @@ TEST(frmKVR, WindowArrangements) {
     w.mnuWindow_Click(3);
     EXPECT_EQ(b->pos(), QPoint(0, inner.height() - b->height()));
 
-    // cascade: the windows step down and right from the corner
+    // cascade: the windows step down and right from the corner, the one
+    // in front (the active one) last
     b->showNormal();
+    w.MDIArea->setActiveSubWindow(b);
     w.mnuWindow_Click(0);
-    EXPECT_LT(a->pos().x(), b->pos().x());
-    EXPECT_LT(b->pos().y(), c->pos().y());
+    EXPECT_EQ(a->pos(), QPoint(0, 0));
+    EXPECT_LT(a->pos().x(), c->pos().x());
+    EXPECT_LT(c->pos().y(), b->pos().y());
+}
+
+TEST(frmKVR, CascadeKeepsTheReportWindowsReadable) {
+    TempAppDir app;
+    startLeague("Cas", "Cascade League", 4, 3);
+    FakeScreen fake;
+    frmKVR w;
+    w.resize(1100, 800);
+    w.show();
+    // the report menu (0.7 of the area) and three report windows (0.98)
+    w.mnuReports->trigger();
+    auto* menu = w.MDIArea->currentSubWindow()->widget()->findChild<QListWidget*>("ListView1");
+    ASSERT_TRUE(menu);
+    for (const char* entry : {"League History", "League Statistics", "Team Statistics"})
+        doubleClickItem(menu, menu->findItems(QString::fromLatin1(entry), Qt::MatchExactly).value(0));
+    const QList<QMdiSubWindow*> windows = w.MDIArea->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(windows.size(), 4);
+    QMdiSubWindow* front = w.MDIArea->activeSubWindow();
+    ASSERT_EQ(front, windows.back());
+    const QSize inner = w.MDIArea->viewport()->size();
+    std::map<QMdiSubWindow*, QSize> before;
+    for (QMdiSubWindow* sub : windows) before[sub] = sub->size();
+
+    for (int round = 0; round < 2; ++round) {   // again: nothing shrinks further
+        w.mnuWindow[0]->trigger();
+        const QList<QMdiSubWindow*> now = w.MDIArea->subWindowList(QMdiArea::StackingOrder);
+        ASSERT_EQ(now, windows) << "the stack keeps its order";
+        EXPECT_EQ(w.MDIArea->activeSubWindow(), front);
+        EXPECT_EQ(now[0]->pos(), QPoint(0, 0));
+        const QPoint step = now[1]->pos() - now[0]->pos();
+        EXPECT_GT(step.x(), 0);
+        EXPECT_EQ(step.x(), step.y());
+        for (int i = 0; i < now.size(); ++i) {
+            QMdiSubWindow* sub = now[i];
+            const QString caption = sub->widget()->windowTitle();
+            EXPECT_EQ(sub->pos(), i * step) << caption.toStdString();
+            // its size before, as far as the area holds it from there
+            const QSize room = inner - QSize(sub->x(), sub->y());
+            EXPECT_EQ(sub->size(), before[sub].boundedTo(room)) << caption.toStdString();
+            const auto* list = sub->widget()->findChild<QWidget*>("ListView1");
+            ASSERT_TRUE(list) << caption.toStdString();
+            EXPECT_GT(list->height(), 100) << caption.toStdString();
+            EXPECT_GT(list->width(), 300) << caption.toStdString();
+        }
+    }
 }
 
 TEST(frmKVR, ActiveReportWindowIsTheActiveChild) {

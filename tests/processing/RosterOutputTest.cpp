@@ -8,9 +8,9 @@
 #include <QPrinter>
 
 #include "core/Model.h"
+#include "output/gui/PrintTarget.h"
 #include "processing/RosterOutput.h"
 #include "processing/frmRosters.h"
-#include "reports/gui/PrintTarget.h"
 #include "support/FakeScreen.h"
 #include "support/PrintedPages.h"
 #include "support/TempAppDir.h"
@@ -20,7 +20,8 @@
 namespace {
 // Three teams over five weeks: Anchors with three players (a fourth slot
 // past its count still holds a removed player), Badgers with none,
-// Cardinals with one whose name takes all 20 characters.
+// Cardinals with one whose name takes all 20 characters and a second slot
+// in use whose name is blank.
 struct PrintoutLeague {
     TempAppDir app;
     FakeScreen fake;
@@ -37,7 +38,8 @@ struct PrintoutLeague {
         PlayerCount[0] = 3;
         League.Teams[2].Players[0].Name = "Bartholomew Fitzgera";
         League.Teams[2].Players[0].Status = {0, 2, 3};
-        PlayerCount[2] = 1;
+        League.Teams[2].Players[1].Status = {1, 1, 1};
+        PlayerCount[2] = 2;
     }
 };
 
@@ -81,7 +83,7 @@ TEST(RosterPage, LinesColumnsAndBold) {
     EXPECT_EQ(lines[5], "Anchors" + QString(12, ' ') + "Badgers" + QString(13, ' ') + "Cardinals");
     // slot 0: Ann's week-2 status 0, the long name cut to 15 and its status at once
     EXPECT_EQ(lines[6], "Ann" + QString(12, ' ') + "0" + QString(23, ' ') + "Bartholomew Fit2");
-    EXPECT_EQ(lines[7], "Bob" + QString(12, ' ') + "1");
+    EXPECT_EQ(lines[7], "Bob" + QString(12, ' ') + "1");   // Cardinals' blank name: no entry
     EXPECT_EQ(lines[8], "Cy" + QString(13, ' ') + "2");
     // the removed player past the count, and every later slot: empty lines
     for (int i = 9; i < 106; ++i) EXPECT_EQ(lines[i], "") << i;
@@ -91,7 +93,7 @@ TEST(RosterPage, PrintedFromTheEditorsMenu) {
     if (!PrintedPages::toolsPresent()) GTEST_SKIP() << "poppler-utils are not installed (scripts/setup.sh installs them)";
     PrintoutLeague league;
     frmRosters w;
-    PrintedPages pages(league.app.file("Send Files/rosters.pdf"));
+    PrintedPages pages(league.fake, league.app.file("Send Files/rosters.pdf"));
     league.fake.inputAnswers = {QString("3")};
     item(w, "mnuPrintRosters")->trigger();
     ASSERT_TRUE(pages.printed());
@@ -130,7 +132,7 @@ TEST(RosterPage, EveryTeamFitsThePageWidth) {
             PlayerCount[size_t(t)] = 1;
         }
         frmRosters w;
-        PrintedPages pages(app.file("Send Files/rosters.pdf"));
+        PrintedPages pages(fake, app.file("Send Files/rosters.pdf"));
         fake.inputAnswers = {QString("1")};
         item(w, "mnuPrintRosters")->trigger();
         ASSERT_TRUE(pages.printed());
@@ -154,6 +156,10 @@ TEST(RosterPage, EveryTeamFitsThePageWidth) {
 TEST(RosterWorkbook, WrittenFromTheEditorsMenu) {
     if (openpyxlPython().isEmpty()) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup.sh installs it)";
     PrintoutLeague league;
+    // A team name as long as the names below the other teams: the fit
+    // measures it in the plain font, as those names are; row 3 is made
+    // bold only afterwards.
+    League.Teams[1].TeamName = "Badgers of the Bayou";
     frmRosters w;
     league.fake.statuses.clear();
     league.fake.inputAnswers = {QString("2")};
@@ -169,7 +175,7 @@ TEST(RosterWorkbook, WrittenFromTheEditorsMenu) {
     EXPECT_EQ(b.at("A1").value, "Test League Rosters for Week 2");
     EXPECT_TRUE(b.at("A1").bold);
     struct Case { const char* cell; const char* value; const char* kind; } cases[] = {
-        {"A3", "Anchors", "s"}, {"B3", "St", "s"}, {"D3", "Badgers", "s"}, {"E3", "St", "s"},
+        {"A3", "Anchors", "s"}, {"B3", "St", "s"}, {"D3", "Badgers of the Bayou", "s"}, {"E3", "St", "s"},
         {"G3", "Cardinals", "s"}, {"H3", "St", "s"},
         {"A4", "Ann                 ", "s"}, {"B4", "0", "n"}, {"A6", "Cy                  ", "s"}, {"B6", "2", "n"},
         {"G4", "Bartholomew Fitzgera", "s"}, {"H4", "2", "n"},
@@ -195,6 +201,7 @@ TEST(RosterWorkbook, WrittenFromTheEditorsMenu) {
     EXPECT_LT(b.width("C"), 3);
     EXPECT_GT(b.width("A"), 10);
     EXPECT_GT(b.width("A"), b.width("B"));
+    EXPECT_EQ(b.width("D"), b.width("A"));
 }
 
 TEST(RosterWorkbook, CancelAndNoProgram) {

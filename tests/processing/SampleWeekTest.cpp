@@ -10,6 +10,7 @@
 
 #include "core/LeagueFiles.h"
 #include "core/Model.h"
+#include "core/Paths.h"
 #include "processing/DataImport.h"
 #include "processing/HistoryUpdate.h"
 #include "support/FakeScreen.h"

@@ -1,13 +1,17 @@
 // The eligibility report on an eligibility file laid out here.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "core/Model.h"
 #include "processing/PlayerFiles.h"
 #include "reports/EligibilityReport.h"
 #include "reports/frmEligibilityReport.h"
 #include "reports/gui/ReportList.h"
+#include "reports/gui/ReportWindow.h"
 #include "support/Controls.h"
 #include "support/ReportListTexts.h"
 #include "support/FakeScreen.h"
@@ -88,10 +92,15 @@ TEST(EligibilityReport, WindowLoadsSortsAndMarksItsWidth) {
     MainWindowFixture main;
     ReportColWidth[5] = "650";
     FakeScreen fake;
-    frmEligibilityReport w;
-    w.Form_Load();
+    OpenEligibilityReport();
+    QWidget* w = FindOpenReportWindow("frmEligibilityReport");
+    ASSERT_TRUE(w);
+    // a child window of 0.98 of the main window's inner area
+    const QSize inner = main.area->viewport()->size();
+    ASSERT_EQ(main.area->subWindowList().size(), 1);
+    EXPECT_EQ(main.area->subWindowList()[0]->size(), QSize(qRound(0.98 * inner.width()), qRound(0.98 * inner.height())));
     EXPECT_EQ(main.checked(), 8);   // "650"
-    auto* l = control<ReportList>(w, "ListView1");
+    auto* l = control<ReportList>(*w, "ListView1");
     ASSERT_TRUE(l);
     EXPECT_EQ(l->columnCount(), 6);
     EXPECT_EQ(l->columnCaption(4), "C");
@@ -112,7 +121,8 @@ TEST(EligibilityReport, WindowLoadsSortsAndMarksItsWidth) {
     EXPECT_EQ(listColumn(l, 2), (QStringList{"3", "20", "100"}));
 
     main.items[9]->trigger();   // "700"
-    w.close();
+    w->close();
+    QApplication::processEvents();
     EXPECT_EQ(ReportColWidth[5].toDouble(), 700);
 }
 

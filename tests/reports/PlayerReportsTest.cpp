@@ -184,30 +184,45 @@ TEST(PlayerReports, NoFileChosenKeepsTheRows) {
     EXPECT_EQ(win.list->rowCount(), 1);
 }
 
-TEST(PlayerReports, ShortAndUnreadableFiles) {
+TEST(PlayerReports, DamagedAndUnreadableFiles) {
     PlayersLeague league;
-    // Two records and part of a third: the part is no record.
+    // Two records and part of a third: a damaged file.
     QByteArray bytes = encodePlayerRecords({record("One", "C", {}, 1), record("Two", "C", {}, 1)});
+    ASSERT_TRUE(saveWholeFile(league.app.file("Leagues/Player Files/Pl Whole"), bytes));
     bytes += encodePlayerRecords({record("Part", "C", {}, 1)}).left(60);
-    ASSERT_TRUE(saveWholeFile(league.app.file("Leagues/Player Files/Pl Short"), bytes));
+    const QString shortFile = league.app.file("Leagues/Player Files/Pl Short");
+    ASSERT_TRUE(saveWholeFile(shortFile, bytes));
+    // The league's eligibility file may be chosen as well: one record of
+    // 193 bytes, read as player records whatever its length.
+    ASSERT_TRUE(writeEligibilityFile(league.app.file("Leagues/Player Files/Pl Eligibility"), {EligibilityRecord{}}));
     const QString bad = league.app.file("Leagues/Player Files/Pl Bad");
     const bool haveBad = QFile::link("/proc/self/mem", bad) && QFile::exists(bad);
     FakeScreen fake;
     Window win;
-    win.chooseFile("Pl Short");
+    win.chooseFile("Pl Whole");
     win.select({0});
     win.load->click();
     EXPECT_EQ(listColumn(win.list, 1), (QStringList{"One", "Two"}));
-    if (!haveBad) GTEST_SKIP() << "no unreadable file here";
-    win.chooseFile("Pl Bad");
+    win.chooseFile("Pl Short");
     win.load->click();
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].title, "File Error");
-    EXPECT_TRUE(fake.messages[0].text.contains(bad));
+    EXPECT_EQ(fake.messages[0].icon, Icon::Exclamation);
+    EXPECT_EQ(fake.messages[0].text, "Tallyforge cannot read the following file:\r\n\r\n" + shortFile + "\r\n\r\n");
+    EXPECT_EQ(win.list->rowCount(), 0);
+    win.chooseFile("Pl Eligibility");
+    win.load->click();
+    EXPECT_EQ(fake.messages.size(), 1u);
+    if (!haveBad) GTEST_SKIP() << "no unreadable file here";
+    win.chooseFile("Pl Bad");
+    win.load->click();
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[1].title, "File Error");
+    EXPECT_TRUE(fake.messages[1].text.contains(bad));
     EXPECT_EQ(win.list->rowCount(), 0);
     // The window goes on working.
     EXPECT_EQ(fake.busyDepth, 0);
-    win.chooseFile("Pl Short");
+    win.chooseFile("Pl Whole");
     win.load->click();
     EXPECT_EQ(win.list->rowCount(), 2);
 }

@@ -5,22 +5,27 @@
 #include <map>
 #include <QFontMetricsF>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QRegularExpression>
 #include <QToolBar>
 #include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QTableWidget>
 #include <QTreeWidget>
 
 #include "core/Model.h"
 #include "core/frmKVR.h"
 #include "core/gui/WindowHelpers.h"
-#include "reports/gui/PrintTarget.h"
+#include "output/gui/PrintTarget.h"
 #include "reports/gui/ReportOutputs.h"
 #include "reports/frmWeeklyTeamReport.h"
 #include "support/FakeScreen.h"
+#include "support/NextModal.h"
 #include "support/PrintedPages.h"
 #include "support/SampleLeague.h"
 #include "support/TempAppDir.h"
@@ -115,7 +120,7 @@ TEST_F(PrintedReportTest, WeeklyTeamReportOfTheSampleLeague) {
     ASSERT_NE(report, nullptr);
     ASSERT_EQ(report->windowTitle(), "Weekly Team Report");
     report->findChild<QWidget*>("ListView1")->setFont(QFont("Liberation Mono", 8));   // as "Report Fonts..." sets it
-    PrintedPages pages(app.file("Send Files/weekly.pdf"));
+    PrintedPages pages(fake, app.file("Send Files/weekly.pdf"));
     main.mnuPrint->trigger();
     ASSERT_TRUE(pages.printed());
     const QStringList w = pages.words();
@@ -141,7 +146,7 @@ TEST_F(PrintedReportTest, RecordsLimitAndCancelledPrompt) {
     League.LeagueName = "Sample League";
     activate(playerStatisticsWindow());
     {
-        PrintedPages pages(app.file("Send Files/three.pdf"));
+        PrintedPages pages(fake, app.file("Send Files/three.pdf"));
         fake.inputAnswers.push_back(QStringLiteral("3"));
         Toolbar(main, "print")->trigger();
         const QStringList w = pages.words();
@@ -162,7 +167,7 @@ TEST_F(PrintedReportTest, RecordsLimitAndCancelledPrompt) {
     EXPECT_EQ(PrintTarget(Printer()).font().family(), "Liberation Mono");
     PrintTarget(Printer()).setBold(true);
     for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>("40000")}) {
-        PrintedPages pages(app.file("Send Files/none.pdf"));
+        PrintedPages pages(fake, app.file("Send Files/none.pdf"));
         fake.inputAnswers.push_back(answer);
         main.mnuPrint->trigger();
         EXPECT_FALSE(pages.printed());
@@ -174,7 +179,7 @@ TEST_F(PrintedReportTest, RecordsLimitAndCancelledPrompt) {
 TEST_F(PrintedReportTest, HeadToHeadInThePrintersFont) {
     League.LeagueName = "Sample League";
     activate(headToHeadWindow());
-    PrintedPages pages(app.file("Send Files/h2h.pdf"));
+    PrintedPages pages(fake, app.file("Send Files/h2h.pdf"));
     main.mnuPrint->trigger();
     const QStringList w = pages.words();
     ASSERT_GE(w.size(), 10) << pages.lines().join('\n').toStdString();
@@ -205,7 +210,7 @@ TEST_F(PrintedReportTest, HeadToHeadScheduleFitsThePageWidth) {
         }
         QWidget* w = headToHeadWindow({head, row});
         activate(w);
-        PrintedPages pages(app.file(QStringLiteral("Send Files/h2h%1.pdf").arg(weeks)));
+        PrintedPages pages(fake, app.file(QStringLiteral("Send Files/h2h%1.pdf").arg(weeks)));
         main.mnuPrint->trigger();
         ASSERT_TRUE(pages.printed()) << weeks;
         double paper = 0;
@@ -229,14 +234,14 @@ TEST_F(PrintedReportTest, HeadToHeadScheduleFitsThePageWidth) {
 TEST_F(PrintedReportTest, NoWindowAndWindowsWithoutLists) {
     League.LeagueName = "Sample League";
     {
-        PrintedPages pages(app.file("Send Files/nothing.pdf"));
+        PrintedPages pages(fake, app.file("Send Files/nothing.pdf"));
         Toolbar(main, "print")->trigger();
         EXPECT_FALSE(pages.printed());
     }
     auto* graph = new QWidget;
     graph->setWindowTitle("Player History Graph");
     activate(graph);
-    PrintedPages pages(app.file("Send Files/graph.pdf"));
+    PrintedPages pages(fake, app.file("Send Files/graph.pdf"));
     main.mnuPrint->trigger();
     EXPECT_EQ(pages.words(), (QStringList{"Tallyforge", "Player History Graph - Sample League"}));
 }
@@ -244,7 +249,7 @@ TEST_F(PrintedReportTest, NoWindowAndWindowsWithoutLists) {
 TEST_F(PrintedReportTest, WithoutAPrinterThePageBecomesAPdfNamedInSendFiles) {
     League.LeagueName = "Sample League";
     activate(playerStatisticsWindow());
-    PrintedPages pages{QString()};   // a PDF printer with no file: none installed
+    PrintedPages pages{fake, QString()};   // a PDF printer with no file: none installed
     const QString pdf = app.file("Send Files/asked.pdf");
     fake.inputAnswers = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     fake.fileAnswers = {pdf};
@@ -266,12 +271,52 @@ TEST_F(PrintedReportTest, WithoutAPrinterThePageBecomesAPdfNamedInSendFiles) {
     EXPECT_EQ(fake.messages[0].icon, Icon::Exclamation);
 }
 
+TEST_F(PrintedReportTest, APdfFileChosenInThePrinterSetupIsNamedAtEveryPrint) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    League.LeagueName = "Sample League";
+    auto* graph = new QWidget;
+    graph->setWindowTitle("Player History Graph");
+    activate(graph);
+    PrintedPages restore{fake, QString()};   // the printer as it was, afterwards
+    // OK in the printer setup, where no printer is installed: the PDF file
+    // named in its file box
+    const QString chosen = app.file("print.pdf");
+    bool typed = false;
+    NextModal<QPrintDialog> ok([&](QPrintDialog* d) {
+        if (auto* name = d->findChild<QLineEdit*>("filename")) {
+            name->setText(chosen);
+            typed = true;
+        }
+        d->accept();
+    });
+    main.mnuPrinter->trigger();
+    ASSERT_TRUE(typed);
+    ASSERT_EQ(Printer().outputFormat(), QPrinter::PdfFormat);
+    ASSERT_EQ(Printer().outputFileName(), chosen);
+
+    fake.fileAnswers = {app.file("Send Files/first"), app.file("Send Files/second.pdf")};
+    main.mnuPrint->trigger();
+    main.mnuPrint->trigger();
+    EXPECT_EQ(fake.dialogFolders, (QStringList{app.file("Send Files"), app.file("Send Files")}));
+    EXPECT_FALSE(QFile::exists(chosen));
+    EXPECT_FALSE(QFile::exists(app.file("Send Files/first")));   // the name took ".pdf"
+    for (const QString& pdf : {app.file("Send Files/first.pdf"), app.file("Send Files/second.pdf")}) {
+        const QString text = PrintedPages::run("pdftotext", {pdf, "-"});
+        EXPECT_TRUE(text.contains("Player History Graph - Sample League")) << pdf.toStdString();
+        EXPECT_TRUE(fake.statuses.contains("Printed to " + QDir::toNativeSeparators(pdf)))
+            << fake.statuses.join('|').toStdString();
+    }
+    // the setup's choice stands: the next printout asks again
+    EXPECT_EQ(Printer().outputFileName(), chosen);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
 TEST_F(PrintedReportTest, TheReportMenuPrintsItsListOfReports) {
     League.LeagueName = "Sample League";
     main.mnuReports->trigger();
     ASSERT_NE(main.ActiveReportWindow(), nullptr);
     ASSERT_EQ(main.ActiveReportWindow()->windowTitle(), "Reports");
-    PrintedPages pages(app.file("Send Files/menu.pdf"));
+    PrintedPages pages(fake, app.file("Send Files/menu.pdf"));
     Toolbar(main, "print")->trigger();
     const QStringList w = pages.words();
     ASSERT_GE(w.size(), 4) << pages.lines().join('\n').toStdString();

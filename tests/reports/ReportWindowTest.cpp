@@ -9,11 +9,13 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "core/Model.h"
 #include "core/gui/WindowHelpers.h"
 #include "reports/gui/ReportList.h"
 #include "reports/gui/ReportWindow.h"
+#include "support/Controls.h"
 #include "support/MainWindowFixture.h"
 #include "support/TempAppDir.h"
 
@@ -74,14 +76,18 @@ TEST(ReportListControl, ColumnsInTwipsRowsAndTable) {
     EXPECT_FALSE(list.isSortingEnabled());
 }
 
-TEST(ReportListControl, SortKeepsItemsAndState) {
-    ReportList list;
+namespace {
+// A list of names and right-aligned points, with these rows.
+void namesAndPoints(ReportList& list, std::initializer_list<QStringList> rows) {
     list.addColumn("Name", 1500);
     list.addColumn("FP", 500, ReportList::Align::Right);
-    list.addRow({"a", "9.5"});
-    list.addRow({"b", "100"});
-    list.addRow({"c", "10"});
-    list.addRow({"d", ""});
+    for (const QStringList& row : rows) list.addRow(row);
+}
+}  // namespace
+
+TEST(ReportListControl, SortKeepsItemsAndState) {
+    ReportList list;
+    namesAndPoints(list, {{"a", "9.5"}, {"b", "100"}, {"c", "10"}, {"d", ""}});
     SortReportColumn(&list, 2, 0, 1, [](int) { return QStringLiteral("###0.00"); });
     EXPECT_TRUE(list.isSorted());
     EXPECT_EQ(list.sortKey(), 1);
@@ -89,7 +95,27 @@ TEST(ReportListControl, SortKeepsItemsAndState) {
     const QStringList names{list.cellText(0, 1), list.cellText(1, 1), list.cellText(2, 1), list.cellText(3, 1)};
     EXPECT_EQ(names, (QStringList{"b", "c", "a", "d"}));
     EXPECT_EQ(list.cellText(3, 2), "0.00");
-    EXPECT_EQ(list.topLevelItem(0)->textAlignment(1) & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(list.model()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+              Qt::AlignRight);
+}
+
+TEST(ReportListControl, TheSelectedRowFollowsItsRowWhenSorted) {
+    ReportList list;
+    namesAndPoints(list, {{"a", "1"}, {"b", "3"}, {"c", "2"}});
+    QObject::connect(&list, &ReportList::columnClicked, [&list](int c) {
+        SortReportColumn(&list, c, 0, 1, [](int) { return QStringLiteral("###0.00"); });
+    });
+    list.resize(400, 300);
+    list.show();
+    QApplication::processEvents();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(0, 0)).center());
+    clickHeader(&list, 2);   // descending: b, c, a
+    EXPECT_EQ((QStringList{list.cellText(0, 1), list.cellText(1, 1), list.cellText(2, 1)}),
+              (QStringList{"b", "c", "a"}));
+    const QModelIndexList selected = list.selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(list.cellText(selected[0].row(), 1), "a");
+    EXPECT_EQ(list.currentIndex().row(), selected[0].row());
 }
 
 TEST(ReportListControl, HeaderClickSignalsTheColumnWithoutSorting) {

@@ -8,6 +8,7 @@
 #include "reports/ReportWorkbook.h"
 #include "support/FakeReportSource.h"
 #include "support/FakeScreen.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempAppDir.h"
 #include "support/WorkbookReader.h"
 
@@ -172,6 +173,25 @@ TEST_F(ReportWorkbookTest, CancelMissingWindowAndNoProgram) {
     }
     EXPECT_EQ(fake.lastStatus(), "Sample League");
     EXPECT_EQ(fake.openedDocuments.size(), 1);   // only the one that had lists was handed on
+}
+
+// A workbook that cannot be written on this machine (a disk that takes no
+// more) is told as a file error naming it and the reason, not as a missing
+// spreadsheet program; nothing is handed on.
+TEST_F(ReportWorkbookTest, AWorkbookThatCannotBeWrittenIsAFileError) {
+    FakeSource weekly = weeklyTeam(400, 400);
+    QString statusBehindBox;
+    fake.onMessage = [&](const FakeScreen::Message&) { statusBehindBox = fake.lastStatus(); };
+    withFileSizeLimit(4096, [&] { WriteReportWorkbook(&weekly); });
+    ASSERT_EQ(fake.messages.size(), 1u);
+    const auto& m = fake.messages[0];
+    EXPECT_EQ(m.title, "File Error");
+    EXPECT_EQ(m.icon, Icon::Exclamation);
+    EXPECT_TRUE(m.text.startsWith("Tallyforge cannot write the following file:\r\n\r\n")) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains("/Tallyforge Report ")) << m.text.toStdString();
+    EXPECT_GT(m.text.size(), m.text.lastIndexOf(".xlsx") + 9) << "the reason is given";
+    EXPECT_EQ(statusBehindBox, "Sample League");
+    EXPECT_TRUE(fake.openedDocuments.isEmpty());
 }
 
 #include <QListWidget>

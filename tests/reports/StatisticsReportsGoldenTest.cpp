@@ -13,6 +13,7 @@
 
 #include "core/AtomicSave.h"
 #include "core/Model.h"
+#include "core/Paths.h"
 #include "processing/DataImport.h"
 #include "processing/HistoryUpdate.h"
 #include "reports/frmEligibilityReport.h"

@@ -187,7 +187,8 @@ TEST(TeamPlayerComparisons, PrintoutOnThePrinter) {
     frmTeamPlayerComparisons w;
     w.Form_Load();
     control<QComboBox>(w, "cboWeek")->setCurrentIndex(2);
-    PrintedPages pages(league.app.file("Send Files/comparisons.pdf"));
+    FakeScreen fake;
+    PrintedPages pages(fake, league.app.file("Send Files/comparisons.pdf"));
     w.mnuPrint->trigger();
     ASSERT_TRUE(pages.printed());
     const QStringList lines = pages.lines();

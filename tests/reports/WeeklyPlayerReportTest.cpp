@@ -185,9 +185,14 @@ TEST(WeeklyPlayerReportWindow, OpensOnWeekOneSortsByHeaderClicksAndClearsOnAMiss
     EXPECT_EQ(listColumn(list1, 6), (QStringList{"4.00", "1.88", "1.88", "0.00"}));
     clickHeader(list1, 2);   // fantasy team names ascending as text
     EXPECT_EQ(listColumn(list1, 2), (QStringList{"Hawks & <Co>", "Hawks & <Co>", "Hawks & <Co>", "Owls"}));
-    clickHeader(list2, 5);   // the second list sorts on its own
-    EXPECT_EQ(listColumn(list2, 1), (QStringList{"Cato", "Gale"}));
-    EXPECT_EQ(listColumn(list1, 2).last(), "Owls");
+    // The second list sorts on its own: by status, Gale (active) comes
+    // above Cato (inactive), and the first list stays as it was.
+    const std::vector<QStringList> list1Before = list1->rowTexts();
+    ASSERT_EQ(listColumn(list2, 1), (QStringList{"Cato", "Gale"}));
+    clickHeader(list2, 7);
+    EXPECT_EQ(listColumn(list2, 1), (QStringList{"Gale", "Cato"}));
+    EXPECT_EQ(listColumn(list2, 7), (QStringList{"1.0", "0.0"}));
+    EXPECT_EQ(list1->rowTexts(), list1Before);
 
     // The output writes the two lists with no header lines.
     WidgetReportSource source(w);

@@ -63,3 +63,48 @@ inline ChildResult runInChild(const std::function<QByteArray(const ChildSend&)>&
     result.status = status;
     return result;
 }
+
+// ---- a piece of a test in a fresh process of the test program ----------
+// For what a forked copy cannot do safely: run Qt's event loop and its
+// threads (a fetch over the network, measuring the peak memory of that).
+// The test program is started anew as "<program> --child <role> <args...>";
+// its main runs the role registered under that name (ChildRole below, at
+// namespace scope in the test's file) in a QCoreApplication, and the role's
+// standard output is its answer. The parent's own event loop runs meanwhile,
+// so a server of the test in the parent answers the child.
+#include <map>
+#include <string>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QStringList>
+#include <QTimer>
+
+using ChildRoleBody = std::function<int(const QStringList& args)>;
+
+inline std::map<std::string, ChildRoleBody>& childRoles() {
+    static std::map<std::string, ChildRoleBody> roles;
+    return roles;
+}
+
+struct ChildRole {
+    ChildRole(const char* name, ChildRoleBody body) { childRoles()[name] = std::move(body); }
+};
+
+// Runs the role in a new process; status is its exit code as waitpid
+// gives it, output what it printed.
+inline ChildResult runChildRole(const char* role, const QStringList& args, int timeoutMs = 120000) {
+    ChildResult result;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--child"), QLatin1String(role)} + args);
+    if (!child.waitForStarted()) return result;
+    QEventLoop loop;
+    QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, [&child] { child.kill(); });
+    if (child.state() != QProcess::NotRunning) loop.exec();
+    result.output = child.readAllStandardOutput();
+    result.status = child.exitStatus() == QProcess::NormalExit ? (child.exitCode() & 0xff) << 8 : SIGKILL;
+    return result;
+}

@@ -91,6 +91,14 @@ public:
         return takeAnswer(inputAnswers);
     }
 
+    // The window state asked for each started program, in order.
+    struct ProgramWindow {
+        qint64 pid;
+        bool maximised;
+    };
+    std::vector<ProgramWindow> programWindows;
+    void showProgramWindow(qint64 pid, bool maximised) override { programWindows.push_back({pid, maximised}); }
+
     // Files handed to the desktop's program; it opens them unless told not to.
     QStringList openedDocuments;
     bool documentsOpen = true;

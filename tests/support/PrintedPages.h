@@ -9,26 +9,37 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/gui/SharedPrinter.h"
+#include "support/FakeScreen.h"
 
 struct PrintedPages {
+    FakeScreen& fake;
     QString pdf;
     QPrinter::OutputFormat format;
     QString file;
 
-    explicit PrintedPages(QString path) : pdf(std::move(path)) {
+    // The printer writes a PDF file, as the printer setup leaves it when it
+    // chose one; the user names `path` when the printout begins. An empty
+    // path: a PDF printer with no file, as where none is installed, and no
+    // name given.
+    PrintedPages(FakeScreen& screen, QString path) : fake(screen), pdf(std::move(path)) {
         QPrinter& p = Printer();
         format = p.outputFormat();
         file = p.outputFileName();
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(pdf);
+        if (!pdf.isEmpty()) fake.fileAnswers.push_back(pdf);
     }
     ~PrintedPages() {
         QPrinter& p = Printer();
         p.setOutputFileName(file);
         p.setOutputFormat(format);
+        // a printout that never began leaves its name to no later dialog
+        const auto unused = std::find(fake.fileAnswers.begin(), fake.fileAnswers.end(), std::optional<QString>(pdf));
+        if (!pdf.isEmpty() && unused != fake.fileAnswers.end()) fake.fileAnswers.erase(unused);
     }
     static bool toolsPresent() {
         return !QStandardPaths::findExecutable("pdftotext").isEmpty() &&

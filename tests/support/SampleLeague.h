@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/LeagueFiles.h"
+#include "core/Paths.h"
 #include "processing/DataImport.h"
 #include "processing/HistoryUpdate.h"
 #include "support/TempAppDir.h"

@@ -12,7 +12,7 @@
 #include <QStandardPaths>
 
 #include "core/gui/SharedPrinter.h"
-#include "reports/gui/PrintTarget.h"
+#include "output/gui/PrintTarget.h"
 #include "support/TempAppDir.h"
 
 namespace {

@@ -1,8 +1,16 @@
-#include "core/Spreadsheet.h"
+#include "output/Spreadsheet.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <tuple>
 #include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +20,8 @@
 #include "core/Model.h"
 #include "core/Numbers.h"
 #include "core/Screen.h"
+#include "output/PrivateFolder.h"
+#include "output/ZipCheck.h"
 
 namespace {
 // The sheet's default font, the one a column without a font of its own shows.
@@ -100,9 +110,12 @@ void Spreadsheet::autoFitColumns(int firstColumn, int lastColumn) {
     for (const auto& [column, w] : widest) widths_[column] = std::round(w * 100) / 100;
 }
 
-bool Spreadsheet::saveAs(const QString& path, QString* why) const {
+bool Spreadsheet::saveAs(const QString& path, QString* why, const QString& scratchFolder) const {
     const QByteArray name = QFile::encodeName(path);
-    lxw_workbook* book = workbook_new(name.constData());
+    QByteArray scratch = QFile::encodeName(scratchFolder);
+    lxw_workbook_options options {};
+    options.tmpdir = scratch.isEmpty() ? nullptr : scratch.data();
+    lxw_workbook* book = workbook_new_opt(name.constData(), &options);
     if (!book) {
         if (why) *why = QStringLiteral("The file cannot be created.");
         return false;
@@ -163,26 +176,117 @@ bool Spreadsheet::saveAs(const QString& path, QString* why) const {
     return true;
 }
 
-bool Spreadsheet::show(QString* shownPath) const {
-    // A name no other shown workbook holds; the file is made at once, so
-    // that no second export takes it in the meantime.
-    const QString folder = QDir::tempPath();
-    QString path;
-    for (int n = 1; n < 100000; ++n) {
-        const QString candidate = folder + QStringLiteral("/%1 %2.xlsx").arg(stem_).arg(n);
-        QFile f(candidate);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            path = candidate;
-            break;
-        }
-        if (!QFile::exists(candidate)) return false;   // the folder takes no file
+namespace {
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+const QString kWorkPrefix = QStringLiteral(".writing-");
+
+// "<stem> <n>.xlsx" for the first n from `n` on that names nothing in the
+// folder (not even a dangling link); n is moved on to it.
+QString freeName(const QString& folder, const QString& stem, int& n) {
+    for (;; ++n) {
+        const QString candidate = folder + QStringLiteral("/%1 %2.xlsx").arg(stem).arg(n);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(candidate).constData(), &st) != 0 && errno == ENOENT) return candidate;
     }
-    if (path.isEmpty() || !saveAs(path)) {
-        if (!path.isEmpty()) QFile::remove(path);
+}
+
+// Removes the work folders of exports whose process has ended (killed in
+// the middle): ".writing-<pid>-XXXXXX".
+void removeAbandonedWork(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({kWorkPrefix + QLatin1Char('*')},
+                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        bool ok = false;
+        const pid_t pid = pid_t(name.mid(kWorkPrefix.size()).section(QLatin1Char('-'), 0, 0).toInt(&ok));
+        if (!ok || pid <= 0) continue;
+        // this run makes one workbook at a time: its own are left over from a failure
+        if (pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM)) continue;
+        QDir(dir.filePath(name)).removeRecursively();
+    }
+}
+
+// The work folder of one export, removed with everything in it at the end.
+struct WorkFolder {
+    QString path;
+    ~WorkFolder() {
+        if (!path.isEmpty()) QDir(path).removeRecursively();
+    }
+};
+
+// Moves `from` to `to` unless a name stands at `to`: EEXIST then.
+int renameNoReplace(const QString& from, const QString& to) {
+    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // a file system without the flag: a new link fails on a name that stands
+    if (::link(f.constData(), t.constData()) != 0) return errno;
+    ::unlink(f.constData());
+    return 0;
+}
+}  // namespace
+
+Spreadsheet::Shown Spreadsheet::show() const {
+    Shown r;
+    const QString folder = privateFolder(&r.error);
+    int n = 1;
+    if (folder.isEmpty()) {
+        r.path = QDir::tempPath() + QStringLiteral("/%1 %2.xlsx").arg(stem_).arg(n);
+        return r;
+    }
+    removeAbandonedWork(folder);
+    r.path = freeName(folder, stem_, n);
+
+    QByteArray pattern = QFile::encodeName(folder + QLatin1Char('/') + kWorkPrefix +
+                                           QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
+    if (!::mkdtemp(pattern.data())) {
+        r.error = systemError(errno);
+        return r;
+    }
+    const WorkFolder work{QFile::decodeName(pattern)};
+    // made here first, so that the workbook is the user's alone from the start
+    const QString temporary = work.path + QStringLiteral("/workbook.xlsx");
+    const int fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0600);
+    if (fd < 0) {
+        r.error = systemError(errno);
+        return r;
+    }
+    ::close(fd);
+    if (!saveAs(temporary, &r.error, work.path)) return r;
+    if (::chmod(QFile::encodeName(temporary).constData(), 0600) != 0) {
+        r.error = systemError(errno);
+        return r;
+    }
+    // libxlsxwriter misses a failed write to its own temporaries: the file
+    // counts only when it reads back whole
+    if (!zipReadsBack(temporary, &r.error)) return r;
+    for (;;) {
+        const int e = renameNoReplace(temporary, r.path);
+        if (e == 0) break;
+        if (e != EEXIST) {
+            r.error = systemError(e);
+            return r;
+        }
+        r.path = freeName(folder, stem_, ++n);   // taken meanwhile by another run
+    }
+    r.written = true;
+    r.opened = screen().openDocument(r.path);
+    return r;
+}
+
+bool Spreadsheet::showOrReport() const {
+    const Shown r = show();
+    if (!r.written) {
+        screen().status(League.LeagueName);
+        showCannotWrite(r.path, r.error);
         return false;
     }
-    if (shownPath) *shownPath = path;
-    return screen().openDocument(path);
+    if (!r.opened) {
+        showCannotLocateExcel();
+        return false;
+    }
+    return true;
 }
 
 void showCannotLocateExcel() {

@@ -3,7 +3,8 @@
 // workbook's first sheet, filled cell by cell, with column widths, fonts,
 // bold and alignments, and handed to the user when made visible. The sheet
 // is held in memory and written as an .xlsx file (libxlsxwriter) when it is
-// shown; the desktop's program for such files then opens it.
+// shown, in a folder only the user can read; the desktop's program for such
+// files then opens it.
 #include <map>
 #include <optional>
 #include <utility>
@@ -15,7 +16,7 @@ enum class CellAlign : int { Right = -4152, Center = -4108 };
 
 class Spreadsheet {
 public:
-    // `fileStem` names the shown file: "<stem> <n>.xlsx" in the temporary folder.
+    // `fileStem` names the shown file: "<stem> <n>.xlsx".
     explicit Spreadsheet(QString fileStem = QStringLiteral("Tallyforge Report"));
 
     // The content of a cell (rows and columns from 1), as typed: a text that
@@ -38,13 +39,32 @@ public:
     // column's font; a column without text keeps its width.
     void autoFitColumns(int firstColumn, int lastColumn);
 
-    // Writes the workbook to a path (false and the reason on failure).
-    bool saveAs(const QString& path, QString* why = nullptr) const;
-    // Makes it visible: written to a new file in the temporary folder and
-    // opened in the desktop's program through the screen. False when the
-    // file cannot be written or no program opens it. `shownPath` gets the
-    // file's path once written.
-    bool show(QString* shownPath = nullptr) const;
+    // Writes the workbook to a path (false and the reason on failure);
+    // libxlsxwriter keeps its own temporaries in `scratchFolder` (the
+    // system's temporary folder when empty).
+    bool saveAs(const QString& path, QString* why = nullptr, const QString& scratchFolder = QString()) const;
+
+    // What became of a workbook to be shown.
+    struct Shown {
+        bool written = false;   // complete, under its numbered name
+        bool opened = false;    // a program took it
+        QString path;           // its numbered name (the one meant, when it was not written)
+        QString error;          // why it was not written
+    };
+    // Makes it visible: "<stem> <n>.xlsx", n the first number free, in the
+    // user's private folder (output/PrivateFolder), mode 0600, then opened in
+    // the desktop's program through the screen. The workbook is written
+    // under a temporary name in a work folder of its own there (with
+    // libxlsxwriter's temporaries), read back whole, and only then given its
+    // name, never over a name that stands there; a failure removes all it
+    // wrote. Work folders that a cut-off export of a finished run left are
+    // removed first.
+    Shown show() const;
+    // show(), and the message when it failed: a workbook that could not be
+    // written is a "File Error" naming it and the reason, one that no
+    // program opens "Tallyforge cannot locate Excel"; the status text is the
+    // league name again before either. True when shown.
+    bool showOrReport() const;
 
     double columnWidth(int column) const;
 

@@ -1,4 +1,4 @@
-#include "reports/gui/PrintTarget.h"
+#include "output/gui/PrintTarget.h"
 
 #include "core/gui/SharedPrinter.h"
 
@@ -152,7 +152,7 @@ bool PrintTarget::endDocument() {
     failed_ = failed_ || !done;
     const QString where =
         printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName() : printer_.printerName();
-    if (&printer_ == &Printer() && (begun || failed_)) FinishSharedPrintout();
+    if (&printer_ == &Printer() && (begun || failed_)) FinishSharedPrintout(begun && !failed_);
     // A printer that failed is said so once, never a cancelled PDF name.
     if (failed_ && !cancelled_ && !reported_) {
         reported_ = true;

@@ -9,7 +9,7 @@
 #include <QFont>
 #include <QString>
 
-#include "reports/ReportText.h"
+#include "output/TextTarget.h"
 
 class QPainter;
 class QPrinter;
@@ -40,9 +40,9 @@ public:
 
     // Hands the document to the printer (nothing when nothing was begun);
     // false when the printer failed, which a message box then says. On the
-    // program's printer, where no printer is installed, the document
-    // becomes a PDF file that the user names when it begins; cancelling
-    // that prints nothing and says nothing.
+    // program's printer, where it writes a PDF file, the user names the
+    // file each time a document begins; cancelling that prints nothing and
+    // says nothing.
     bool endDocument();
     // Whether the printer could take the document (false once it failed).
     bool ok() const { return !failed_; }
