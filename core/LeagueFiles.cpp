@@ -189,27 +189,29 @@ void ensureTeamTables() {
 // or does not match the league's weeks is reported and changes nothing;
 // otherwise `put` takes each team's contents into the model, a team the file
 // does not hold (one added since it was written) with empty contents.
+// True when the file was taken into the model.
 template <class Parse, class Put>
-void loadSeasonFile(QString (*pathOf)(), const QString& fileName, Parse parse, Put put) {
-    if (!leagueIdUsable()) return;
+bool loadSeasonFile(QString (*pathOf)(), const QString& fileName, Parse parse, Put put) {
+    if (!leagueIdUsable()) return false;
     const QString path = pathOf();
-    if (!FileExists(path)) return;
+    if (!FileExists(path)) return false;
     BusyScope busy;
     QString error;
     const auto bytes = readWholeFile(path, &error);
     if (!bytes) {
         fileError(QStringLiteral("Cannot read the ") + fileName, path, error);
-        return;
+        return false;
     }
     QString why;
     const auto teams = parse(*bytes, &why);
     if (!teams) {
         fileError(QStringLiteral("The ") + fileName, path,
                   why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));
-        return;
+        return false;
     }
     ensureTeamTables();
     for (size_t t = 0; t < teams->size(); ++t) put(static_cast<int>(t), (*teams)[t], League.NumWeeks);
+    return true;
 }
 
 }  // namespace
@@ -377,13 +379,20 @@ void putRosterTeam(int t, const RosterTeam& in, int numWeeks) {
     }
 }
 
-void LoadRosterFile() {
-    loadSeasonFile(rosterFilePath, QStringLiteral("Roster File"),
-                   [](const QByteArray& bytes, QString* why) {
-                       return readRosterTeams(bytes, NumTeams, League.NumWeeks, why);
-                   },
-                   putRosterTeam);
+namespace {
+// The roster file into the model; the teams the file holds, when it was taken.
+std::optional<int> loadRosterFile() {
+    int inFile = 0;
+    const bool loaded = loadSeasonFile(rosterFilePath, QStringLiteral("Roster File"),
+                                       [&inFile](const QByteArray& bytes, QString* why) {
+                                           return readRosterTeams(bytes, NumTeams, League.NumWeeks, why, &inFile);
+                                       },
+                                       putRosterTeam);
+    return loaded ? std::optional<int>(inFile) : std::nullopt;
 }
+}  // namespace
+
+void LoadRosterFile() { loadRosterFile(); }
 
 bool SaveRosterFile() {
     const QString path = rosterFilePath();
@@ -536,6 +545,7 @@ void putTeamHistory(int t, const TeamHistory& in, int numWeeks) {
     }
 }
 
+namespace {
 // The teams the roster file holds, when it reads for the league's weeks.
 std::optional<int> rosterFileTeams() {
     if (!leagueIdUsable()) return std::nullopt;
@@ -545,16 +555,20 @@ std::optional<int> rosterFileTeams() {
     return teams;
 }
 
-void LoadLeagueHistory() {
+// The history file into the model, given the teams the roster file holds.
+void loadLeagueHistory(std::optional<int> rosterTeams) {
     loadSeasonFile(historyFilePath, QStringLiteral("League History File"),
-                   [](const QByteArray& bytes, QString* why) {
-                       return readHistoryTeams(bytes, NumTeams, League.NumWeeks, rosterFileTeams(), why);
+                   [rosterTeams](const QByteArray& bytes, QString* why) {
+                       return readHistoryTeams(bytes, NumTeams, League.NumWeeks, rosterTeams, why);
                    },
                    [](int t, const TeamHistory& in, int weeks) {
                        putTeamHistory(t, in, weeks);
                        sumTeamHistory(League.Teams[static_cast<size_t>(t)].History, weeks);
                    });
 }
+}  // namespace
+
+void LoadLeagueHistory() { loadLeagueHistory(rosterFileTeams()); }
 
 bool rosterFileMayBeWritten() {
     const QString kWhatToDo = QStringLiteral("Nothing was saved. ");
@@ -606,8 +620,7 @@ bool completeCutOffUpdate() {
                   why + kCrLf + QStringLiteral("No file was written."));
         return false;
     }
-    LoadRosterFile();
-    LoadLeagueHistory();
+    loadLeagueHistory(loadRosterFile());
     return true;
 }
 
@@ -764,8 +777,7 @@ void LoadLeagueSetup(const QString& name) {
     // be, neither file is loaded: the teams stay empty rather than mixed.
     QString failedPath, why;
     if (completeJournal(updateJournalPath(), &failedPath, &why)) {
-        LoadRosterFile();
-        LoadLeagueHistory();
+        loadLeagueHistory(loadRosterFile());
     } else {
         fileError(QStringLiteral("An interrupted history update cannot be completed:"), failedPath,
                   why + kCrLf + QStringLiteral("The roster and history files were not loaded."));

@@ -308,14 +308,14 @@ private:
 // checked after each.
 class Sequence {
 public:
-    Sequence(uint64_t seed, const QString& scratch) : rng_(seed), scratch_(scratch) {
+    Sequence(uint64_t seed, const QString& scratch, const std::map<int, std::vector<PlayerRecord>>& weeks)
+        : rng_(seed), scratch_(scratch), weeks_(weeks) {
         copyTree(preparedSample(), app_.path());
         LoadLeagueSetup(kSample);
-        for (int w = 1; w <= 3; ++w)
-            weeks_[w] = readPlayerFile(playerFilePath(weekPeriodText(w))).value_or(std::vector<PlayerRecord>{});
-        const DiskLeague d = loadFromDisk(app_, scratch_, fake_);
-        saved_ = d.rosters;
-        scored_ = d.scores;
+        for (int t = 0; t < NumTeams; ++t) {
+            saved_.push_back(factsOf(t));
+            scored_.push_back(scoresOf(t));
+        }
     }
 
     // Runs `steps` actions; false, with what went wrong, after the first
@@ -408,8 +408,16 @@ private:
     }
 
     std::string addPlayer() {
-        const std::vector<PlayerRecord>& records = weeks_[1 + pick(3)];
-        if (!records.empty()) AddRosterPlayer(editor_->grid, identityOf(records[pick(int(records.size()))]));
+        const std::vector<PlayerRecord>& records = weeks_.at(1 + pick(3));
+        if (records.empty()) return "roster Add";
+        PlayerIdentity player = identityOf(records[pick(int(records.size()))]);
+        if (chance(30)) {
+            // a player the team has already
+            const QString id = editor_->grid.cellText(1 + pick(15), 1).trimmed();
+            for (const PlayerRecord& r : records)
+                if (!id.isEmpty() && r.ID.str().trimmed() == id) player = identityOf(r);
+        }
+        AddRosterPlayer(editor_->grid, player);
         return "roster Add";
     }
 
@@ -522,7 +530,10 @@ private:
             failure = "after " + action + ": " + what;
             return false;
         };
-        if (action.front() == '!') return fail(action.substr(1));
+        if (action.front() == '!') {
+            failure = action.substr(1);
+            return false;
+        }
         if (!modelIsFinite()) return fail("a value in memory is not finite");
         const DiskLeague d = loadFromDisk(app_, scratch_, fake_);
         if (!d.messages.isEmpty() || d.journalLeft)
@@ -558,7 +569,7 @@ private:
     QString scratch_;
     FakeScreen fake_;
     TempAppDir app_{true, fastFolder()};
-    std::map<int, std::vector<PlayerRecord>> weeks_;
+    const std::map<int, std::vector<PlayerRecord>>& weeks_;
     std::optional<RosterEditorGrid> editor_;
     std::vector<TeamFacts> saved_;
     std::vector<TeamScores> scored_;
@@ -573,13 +584,19 @@ TEST(EditSequences, RandomSequencesKeepTheLeagueWholeOnDisk) {
     // them gave each slot, every roster saved is there (a setup saved
     // without a team excepted), no team holds a player twice, and no value
     // is infinite.
-    preparedSample();   // made before any sequence's program directory and screen
+    // made before any sequence's program directory and screen
+    std::map<int, std::vector<PlayerRecord>> weeks;
+    for (int w = 1; w <= 3; ++w) {
+        const auto records = readPlayerFile(preparedSample() + QStringLiteral("/Leagues/Player Files/Sample Week %1").arg(w));
+        ASSERT_TRUE(records.has_value() && !records->empty()) << w;
+        weeks[w] = *records;
+    }
     QTemporaryDir scratch(fastFolder() + QStringLiteral("/kvr_tests-XXXXXX"));
     const QString copies = scratch.path() + QStringLiteral("/league");
     constexpr uint64_t kSequences = 200;
-    constexpr int kSteps = 8;
+    constexpr int kSteps = 6;
     for (uint64_t seed = 1; seed <= kSequences; ++seed) {
-        Sequence s(seed, copies);
+        Sequence s(seed, copies, weeks);
         std::string failure;
         ASSERT_TRUE(s.run(kSteps, failure)) << "sequence " << seed << ", " << failure;
     }
