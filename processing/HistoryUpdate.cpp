@@ -269,7 +269,7 @@ bool InitializeHistory() {
     LeagueTextWriter out;
     for (int t = 0; t < NumTeams; ++t)
         for (int w = 0; w < League.NumWeeks; ++w)
-            for (int v = 0; v < 42; ++v) out.integer(0);
+            for (int v = 0; v < kHistoryValuesPerWeek; ++v) out.integer(0);
     const QString path = historyFilePath();
     QString why;
     if (!out.save(path, &why)) {
