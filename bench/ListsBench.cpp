@@ -331,13 +331,27 @@ private:
 class LinesModel : public QAbstractListModel {
 public:
     explicit LinesModel(std::vector<PlayerRecord> records) : records_(std::move(records)) {
-        std::vector<QByteArray> keys(records_.size());
+        // the four fields in line order, in capitals: a key of 33 bytes per record
+        constexpr int kKey = 33;
+        std::vector<char> keys(records_.size() * kKey);
         for (size_t i = 0; i < records_.size(); ++i) {
             const PlayerRecord& r = records_[i];
-            keys[i] = (r.Name.bytes() + ' ' + r.ID.bytes() + ' ' + r.ProTeam.bytes() + ' ' + r.Position.bytes()).toUpper();
-            if (!keys[i].trimmed().isEmpty()) order_.push_back(int(i));
+            char* k = keys.data() + i * kKey;
+            std::memcpy(k, r.Name.data(), 20);
+            std::memcpy(k + 20, r.ID.data(), 5);
+            std::memcpy(k + 25, r.ProTeam.data(), 4);
+            std::memcpy(k + 29, r.Position.data(), 4);
+            bool blank = true;
+            for (int j = 0; j < kKey; ++j) {
+                if (k[j] >= 'a' && k[j] <= 'z') k[j] = char(k[j] - 'a' + 'A');
+                blank = blank && k[j] == ' ';
+            }
+            if (!blank) order_.push_back(int(i));
         }
-        std::stable_sort(order_.begin(), order_.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+        const char* base = keys.data();
+        std::stable_sort(order_.begin(), order_.end(), [base](int a, int b) {
+            return std::memcmp(base + size_t(a) * kKey, base + size_t(b) * kKey, kKey) < 0;
+        });
     }
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(order_.size()); }
     QVariant data(const QModelIndex& index, int role) const override {
