@@ -38,6 +38,10 @@ std::optional<std::vector<RosterTeam>> parseRosterFile(const QByteArray& bytes, 
                                                        QString* why = nullptr);
 QByteArray formatRosterFile(const std::vector<RosterTeam>& teams, int numWeeks);
 
+// The values of one team's week in the history file: twenty pairs of
+// offensive and defensive play points, then the two units.
+constexpr int kHistoryValuesPerWeek = 2 * kUsedPlays + 2;
+
 // The history file's stored values (play points and units per week) for
 // numTeams teams and numWeeks weeks; the computed totals are left zero.
 std::optional<std::vector<TeamHistory>> parseHistoryFile(const QByteArray& bytes, int numTeams, int numWeeks,
