@@ -234,30 +234,26 @@ namespace {
 
 // One team's block of a roster file: its slot count, then its slots.
 bool readRosterTeam(LeagueTextReader& r, RosterTeam& team, int weeks, size_t t, QString* why) {
-    const QString where = QStringLiteral("team %1").arg(t + 1);
+    const auto where = [t] { return QStringLiteral("team %1").arg(t + 1); };
     if (!r.int16(team.count)) {
-        setWhy(why, QStringLiteral("The slot count of %1 is missing or no number.").arg(where));
+        setWhy(why, QStringLiteral("The slot count of %1 is missing or no number.").arg(where()));
         return false;
     }
     if (team.count < 0 || team.count > kRosterSlots) {
         setWhy(why, QStringLiteral("The slot count of %1 is %2; a team holds 0 to %3 slots.")
-                        .arg(where).arg(team.count).arg(kRosterSlots));
+                        .arg(where()).arg(team.count).arg(kRosterSlots));
         return false;
     }
     for (int j = 0; j < team.count; ++j) {
         RosterSlot& s = team.players[j];
-        QString name, position, proTeam;
-        bool ok = r.text(name) && r.int16(s.ID) && r.text(position) && r.text(proTeam);
+        bool ok = r.text(s.Name) && r.int16(s.ID) && r.text(s.Position) && r.text(s.ProTeam);
         for (int w = 0; ok && w < weeks; ++w)
             ok = r.int16(s.RecNo[w]) && r.int16(s.Status[w]) && readFloat(r, s.FP[w]);
         if (!ok) {
             setWhy(why, QStringLiteral("Slot %1 of %2 ends early or holds a value that is no number.")
-                            .arg(j + 1).arg(where));
+                            .arg(j + 1).arg(where()));
             return false;
         }
-        s.Name = name;
-        s.Position = position;
-        s.ProTeam = proTeam;
     }
     return true;
 }
@@ -342,19 +338,30 @@ std::optional<std::vector<RosterTeam>> readRosterTeams(const QByteArray& bytes, 
 QByteArray formatRosterFile(const std::vector<RosterTeam>& teams, int numWeeks) {
     LeagueTextWriter w;
     const int weeks = clampWeeks(numWeeks);
+    const auto slotsOf = [](const RosterTeam& team) {
+        return team.count < 0 ? 0 : (team.count > kRosterSlots ? kRosterSlots : team.count);
+    };
+    // The longest file these slots can give, so that the text is written
+    // into one buffer.
+    qsizetype slotCount = 0;
+    for (const RosterTeam& team : teams) slotCount += slotsOf(team);
+    constexpr int kTextLines = 20 + 4 + 4 + 3 * 4;   // the three texts, quotes and line ends
+    const qsizetype perSlot = kTextLines + LeagueTextWriter::kMaxIntegerLine +
+                              weeks * (2 * LeagueTextWriter::kMaxIntegerLine + LeagueTextWriter::kMaxSingleLine);
+    w.reserve(static_cast<qsizetype>(teams.size()) * LeagueTextWriter::kMaxIntegerLine + slotCount * perSlot);
     for (const RosterTeam& team : teams) {
-        const int count = team.count < 0 ? 0 : (team.count > kRosterSlots ? kRosterSlots : team.count);
+        const int count = slotsOf(team);
         w.integer(count);
         for (int j = 0; j < count; ++j) {
             const RosterSlot& s = team.players[j];
-            w.rawText(s.Name.bytes());
+            w.text(s.Name);
             w.integer(s.ID);
-            w.rawText(s.Position.bytes());
-            w.rawText(s.ProTeam.bytes());
+            w.text(s.Position);
+            w.text(s.ProTeam);
             for (int k = 0; k < weeks; ++k) {
                 w.integer(s.RecNo[k]);
                 w.integer(s.Status[k]);
-                w.number(s.FP[k]);
+                w.single(s.FP[k]);
             }
         }
     }
@@ -485,14 +492,15 @@ std::optional<std::vector<TeamHistory>> readHistoryTeams(const QByteArray& bytes
 QByteArray formatHistoryFile(const std::vector<TeamHistory>& teams, int numWeeks) {
     LeagueTextWriter out;
     const int weeks = clampWeeks(numWeeks);
+    out.reserve(static_cast<qsizetype>(teams.size()) * weeks * kHistoryValuesPerWeek * LeagueTextWriter::kMaxSingleLine);
     for (const TeamHistory& h : teams) {
         for (int w = 0; w < weeks; ++w) {
             for (int p = 0; p < kUsedPlays; ++p) {
-                out.number(h.OffPlayFP[w][p]);
-                out.number(h.DefPlayFP[w][p]);
+                out.single(h.OffPlayFP[w][p]);
+                out.single(h.DefPlayFP[w][p]);
             }
-            out.number(h.OffUnits[w]);
-            out.number(h.DefUnits[w]);
+            out.single(h.OffUnits[w]);
+            out.single(h.DefUnits[w]);
         }
     }
     return out.bytes();

@@ -61,6 +61,10 @@ std::vector<int> rosterFileSeasons(const QByteArray& bytes);
 std::optional<std::vector<RosterTeam>> readRosterTeams(const QByteArray& bytes, int numTeams, int numWeeks,
                                                        QString* why = nullptr, int* teamsInFile = nullptr);
 
+// The values of one team's week in the history file: twenty pairs of
+// offensive and defensive play points, then the two units.
+constexpr int kHistoryValuesPerWeek = 2 * kUsedPlays + 2;
+
 // The history file's stored values (play points and units per week) for
 // numTeams teams and numWeeks weeks; the computed totals are left zero.
 std::optional<std::vector<TeamHistory>> parseHistoryFile(const QByteArray& bytes, int numTeams, int numWeeks,

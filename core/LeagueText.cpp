@@ -1,5 +1,6 @@
 #include "core/LeagueText.h"
 
+#include <charconv>
 #include <utility>
 
 #include "core/Ansi.h"
@@ -85,6 +86,16 @@ bool plainInteger(const char* s, int size, double& out) {
     out = v == 0 ? 0.0 : static_cast<double>(negative ? -v : v);   // no negative zero
     return true;
 }
+
+// Nothing but what trimming the text takes off (white space of the
+// single-byte characters, the no-break space too).
+bool allSpace(const char* s, int size) {
+    for (int i = 0; i < size; ++i) {
+        const unsigned char u = static_cast<unsigned char>(s[i]);
+        if (!(u == ' ' || (u >= '\t' && u <= '\r') || u == 0x85 || u == 0xA0)) return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool LeagueTextReader::number(double& out) {
@@ -92,12 +103,16 @@ bool LeagueTextReader::number(double& out) {
     if (!next(t)) return false;
     const char* raw = data_.constData() + t.begin;
     if (plainInteger(raw, t.size, out)) return true;
-    const QString s = QString::fromLatin1(raw, t.size);
-    if (s.trimmed().isEmpty()) { out = 0; return true; }
-    auto v = numberValue(s);
-    if (!v) { status_ = Status::WrongKind; return false; }
-    out = *v;
-    return true;
+    if (const auto v = numberValue(raw, t.size)) {
+        out = *v;
+        return true;
+    }
+    if (allSpace(raw, t.size)) {
+        out = 0;
+        return true;
+    }
+    status_ = Status::WrongKind;
+    return false;
 }
 
 bool LeagueTextReader::int16(int16_t& out) {
@@ -135,35 +150,52 @@ bool LeagueTextReader::textLeading(double& out) {
     return true;
 }
 
-void LeagueTextWriter::line(const QByteArray& content) {
-    data_ += content;
-    data_ += "\r\n";
+namespace {
+// The format has no escape: a double quote becomes an apostrophe, a line
+// break a blank.
+char cleanTextByte(char c) {
+    if (c == '"') return '\'';
+    if (c == '\r' || c == '\n') return ' ';
+    return c;
 }
+}  // namespace
 
 void LeagueTextWriter::text(const QString& value) {
     QString clean = value;
-    clean.replace(QLatin1Char('"'), QLatin1Char('\''));
     clean.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    clean.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
     rawText(toAnsi(clean));
 }
 
-void LeagueTextWriter::rawText(const QByteArray& ansi) {
-    QByteArray clean = ansi;
-    clean.replace('"', '\'');
-    clean.replace('\r', ' ');
-    clean.replace('\n', ' ');
-    line('"' + clean + '"');
+void LeagueTextWriter::rawText(const QByteArray& ansi) { rawText(ansi.constData(), static_cast<int>(ansi.size())); }
+
+void LeagueTextWriter::rawText(const char* ansi, int size) {
+    const qsizetype at = data_.size();
+    data_.resize(at + size + 4);
+    char* p = data_.data() + at;
+    *p++ = '"';
+    for (int i = 0; i < size; ++i) *p++ = cleanTextByte(ansi[i]);
+    *p++ = '"';
+    *p++ = '\r';
+    *p = '\n';
 }
 
 void LeagueTextWriter::number(double value, int significant) {
-    line(formatNumber(value, significant).toLatin1());
+    char line[kMaxNumberText + 2];
+    int n = writeNumber(line, value, significant);
+    line[n++] = '\r';
+    line[n++] = '\n';
+    data_.append(line, n);
 }
 
-void LeagueTextWriter::integer(long long value) { line(QByteArray::number(value)); }
+void LeagueTextWriter::integer(long long value) {
+    char line[kMaxIntegerLine];
+    char* end = std::to_chars(line, line + 20, value).ptr;
+    *end++ = '\r';
+    *end++ = '\n';
+    data_.append(line, static_cast<qsizetype>(end - line));
+}
 
-void LeagueTextWriter::truth(bool value) { line(value ? "#TRUE#" : "#FALSE#"); }
+void LeagueTextWriter::truth(bool value) { data_.append(value ? "#TRUE#\r\n" : "#FALSE#\r\n"); }
 
 bool LeagueTextWriter::save(const QString& path, QString* error) const {
     return saveWholeFile(path, data_, error);

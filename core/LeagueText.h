@@ -9,6 +9,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/FixedText.h"
+#include "core/Numbers.h"
+
 class LeagueTextReader {
 public:
     enum class Status { Ok, EndOfFile, WrongKind };
@@ -21,6 +24,15 @@ public:
     // wrong kind (status() tells which); the value is consumed either way
     // unless the file had ended.
     bool text(QString& out);
+    // A text straight into a fixed text: its bytes as the file holds them,
+    // filled out or cut to the width, as assigning the text would.
+    template <int N>
+    bool text(FixedText<N>& out) {
+        Token t;
+        if (!next(t)) return false;
+        out.setBytes(data_.constData() + t.begin, t.size);
+        return true;
+    }
     bool number(double& out);             // bare or quoted; empty is 0
     bool int16(int16_t& out);             // a number rounded half to even, in range
     bool truth(bool& out);                // #TRUE# or #FALSE#
@@ -51,15 +63,25 @@ public:
     // reads back.
     void text(const QString& value);
     void rawText(const QByteArray& ansi);   // bytes already in the code page
+    void rawText(const char* ansi, int size);
+    template <int N>
+    void text(const FixedText<N>& value) { rawText(value.data(), N); }
     void number(double value, int significant = 7);
+    void single(float value) { number(value, 7); }
     void integer(long long value);
     void truth(bool value);
+
+    // Room for `bytes` more bytes, so that a writer that knows its longest
+    // file fills one buffer without moving it.
+    void reserve(qsizetype bytes) { data_.reserve(data_.size() + bytes); }
+    // The longest line of each kind, its line end included.
+    static constexpr int kMaxIntegerLine = 20 + 2;
+    static constexpr int kMaxSingleLine = kMaxSingleText + 2;
 
     const QByteArray& bytes() const { return data_; }
     // Writes the whole file through the atomic save.
     bool save(const QString& path, QString* error = nullptr) const;
 
 private:
-    void line(const QByteArray& content);
     QByteArray data_;
 };

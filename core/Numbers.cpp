@@ -1,111 +1,145 @@
 #include "core/Numbers.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <cstring>
+#include <system_error>
 
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Scans an optional sign, digits with an optional point and an optional
-// complete exponent starting at s[i]. Returns the end of the number in the
-// text and fills `clean` with a form std::from_chars reads (no '+', 'E').
-int scanNumber(const char* s, int size, int i, std::string& clean) {
-    clean.clear();
-    if (i < size && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') clean.push_back('-');
-        ++i;
-    }
+// Powers of ten that a double holds exactly.
+constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr uint64_t kTens[] = {1ull,
+                              10ull,
+                              100ull,
+                              1000ull,
+                              10000ull,
+                              100000ull,
+                              1000000ull,
+                              10000000ull,
+                              100000000ull,
+                              1000000000ull,
+                              10000000000ull,
+                              100000000000ull,
+                              1000000000000ull,
+                              10000000000000ull,
+                              100000000000000ull,
+                              1000000000000000ull};
+
+// One number as it stands in a text from s[i]: an optional sign, digits
+// with an optional point, an optional complete exponent.
+struct Scanned {
+    int end = -1;             // past the number; -1 when it has no digit
+    int from = 0;             // its first byte without a plus sign
+    bool negative = false;
+    uint64_t mantissa = 0;    // up to 19 significant digits from the first that is not 0
+    int significant = 0;
+    int scale = 0;            // the decimal exponent the mantissa carries
+    int magnitude = 0;        // digits before the point, or minus the zeros after it
+    int exponent = 0;
+};
+
+Scanned scanNumber(const char* s, int size, int i) {
+    Scanned n;
+    n.negative = i < size && s[i] == '-';
+    n.from = i < size && s[i] == '+' ? i + 1 : i;
+    if (i < size && (s[i] == '+' || s[i] == '-')) ++i;
     int digits = 0;
-    while (i < size && isDigit(s[i])) { clean.push_back(s[i++]); ++digits; }
-    if (i < size && s[i] == '.') {
-        clean.push_back('.');
-        ++i;
-        while (i < size && isDigit(s[i])) { clean.push_back(s[i++]); ++digits; }
+    while (i < size && s[i] == '0') ++i, ++digits;
+    while (i < size && isDigit(s[i])) {
+        if (n.significant < 19) n.mantissa = n.mantissa * 10 + static_cast<uint64_t>(s[i] - '0'), ++n.significant;
+        else ++n.scale;
+        ++i, ++digits, ++n.magnitude;
     }
-    if (digits == 0) { clean.clear(); return -1; }
+    if (i < size && s[i] == '.') {
+        ++i;
+        if (n.significant == 0)
+            while (i < size && s[i] == '0') ++i, ++digits, --n.scale, --n.magnitude;
+        while (i < size && isDigit(s[i])) {
+            if (n.significant < 19)
+                n.mantissa = n.mantissa * 10 + static_cast<uint64_t>(s[i] - '0'), ++n.significant, --n.scale;
+            ++i, ++digits;
+        }
+    }
+    if (digits == 0) return n;
+    // An exponent counts only when it has a digit.
     if (i < size && (s[i] == 'E' || s[i] == 'e')) {
         int j = i + 1;
-        std::string exp = "e";
-        if (j < size && (s[j] == '+' || s[j] == '-')) {
-            if (s[j] == '-') exp.push_back('-');
-            ++j;
+        bool expNegative = false;
+        if (j < size && (s[j] == '+' || s[j] == '-')) expNegative = s[j++] == '-';
+        if (j < size && isDigit(s[j])) {
+            while (j < size && isDigit(s[j])) {
+                if (n.exponent < 100000) n.exponent = n.exponent * 10 + (s[j] - '0');
+                ++j;
+            }
+            if (expNegative) n.exponent = -n.exponent;
+            i = j;
         }
-        int expDigits = 0;
-        while (j < size && isDigit(s[j])) { exp.push_back(s[j++]); ++expDigits; }
-        if (expDigits > 0) { clean += exp; i = j; }
     }
-    return i;
+    n.end = i;
+    return n;
 }
 
-// True when the number in `clean` lies below 1 in size: the power of ten of
-// its first non-zero digit, with the exponent, is negative. Decides whether
-// a number too far out for a double is an underflow or an overflow.
-bool belowOne(const std::string& clean) {
-    const size_t start = clean[0] == '-' ? 1 : 0;
-    const size_t e = std::min(clean.find('e'), clean.size());
-    const size_t point = std::min(clean.find('.'), e);
-    long long power = 0;
-    bool found = false;
-    for (size_t k = start; k < e && !found; ++k) {
-        if (k == point || clean[k] == '0') continue;
-        found = true;
-        power = k < point ? static_cast<long long>(point - k) - 1 : -static_cast<long long>(k - point);
+// The double nearest to a scanned number; never a negative zero.
+double valueOf(const Scanned& n, const char* s) {
+    if (n.significant == 0) return 0.0;
+    // Exact and correctly rounded in one step: the digits fit 53 bits and
+    // the power of ten is exact.
+    const int power = n.scale + n.exponent;
+    if (n.significant <= 15 && power >= -22 && power <= 22) {
+        const double m = static_cast<double>(n.mantissa);
+        const double v = power >= 0 ? m * kExact[power] : m / kExact[-power];
+        return n.negative ? -v : v;
     }
-    if (!found) return true;   // all zeros
-    long long exponent = 0;
-    if (e < clean.size()) {
-        size_t j = e + 1;
-        const bool negative = j < clean.size() && clean[j] == '-';
-        if (negative) ++j;
-        for (; j < clean.size(); ++j)
-            if (exponent < 1000000000) exponent = exponent * 10 + (clean[j] - '0');
-        if (negative) exponent = -exponent;
-    }
-    return power + exponent < 0;
-}
-
-double parseClean(const std::string& clean) {
+    // Everything else the standard library rounds.
     double v = 0;
-    const char* first = clean.data();
-    auto res = std::from_chars(first, first + clean.size(), v, std::chars_format::general);
+    const auto res = std::from_chars(s + n.from, s + n.end, v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
-        // too small for a double is 0; too large is an infinity
-        if (belowOne(clean)) return 0.0;
-        return clean[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+        // too large for a double is an infinity; too small is 0
+        if (n.magnitude + n.exponent > 0) return n.negative ? -HUGE_VAL : HUGE_VAL;
+        return 0.0;
     }
-    return v;
+    return v == 0.0 ? 0.0 : v;
 }
 
-QByteArray latin(QStringView text) { return text.toLatin1(); }
+// What QString::trimmed takes off a text of single-byte characters.
+bool isSpace(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u == ' ' || (u >= '\t' && u <= '\r') || u == 0x85 || u == 0xA0;
+}
 
 }  // namespace
 
 double leadingValue(const char* s, int size) {
     int i = 0;
     while (i < size && (s[i] == ' ' || s[i] == '\t')) ++i;
-    std::string clean;
-    if (scanNumber(s, size, i, clean) < 0) return 0.0;
-    const double v = parseClean(clean);
-    return v == 0.0 ? 0.0 : v;  // no negative zero
+    const Scanned n = scanNumber(s, size, i);
+    return n.end < 0 ? 0.0 : valueOf(n, s);
 }
 
 double leadingValue(QStringView text) {
-    const QByteArray b = latin(text);
+    const QByteArray b = text.toLatin1();
     return leadingValue(b.constData(), b.size());
 }
 
-std::optional<double> numberValue(QStringView text) {
-    const QByteArray b = latin(text.trimmed());
-    if (b.isEmpty()) return std::nullopt;
-    std::string clean;
-    const int end = scanNumber(b.constData(), b.size(), 0, clean);
-    if (end != b.size()) return std::nullopt;
-    const double v = parseClean(clean);
+std::optional<double> numberValue(const char* s, int size) {
+    int begin = 0, end = size;
+    while (begin < end && isSpace(s[begin])) ++begin;
+    while (end > begin && isSpace(s[end - 1])) --end;
+    if (begin == end) return std::nullopt;
+    const Scanned n = scanNumber(s, end, begin);
+    if (n.end != end) return std::nullopt;
+    const double v = valueOf(n, s);
     if (!std::isfinite(v)) return std::nullopt;
-    return v == 0.0 ? 0.0 : v;
+    return v;
+}
+
+std::optional<double> numberValue(QStringView text) {
+    const QByteArray b = text.toLatin1();
+    return numberValue(b.constData(), b.size());
 }
 
 double roundHalfEven(double v) {
@@ -119,36 +153,79 @@ std::optional<int16_t> toInt16(double v) {
     return static_cast<int16_t>(r);
 }
 
-QString formatNumber(double v, int significant) {
-    if (!std::isfinite(v) || v == 0.0) return QStringLiteral("0");
+int writeNumber(char* out, double v, int significant) {
+    if (!std::isfinite(v) || v == 0.0) {
+        out[0] = '0';
+        return 1;
+    }
     if (significant < 1) significant = 1;
     if (significant > 17) significant = 17;
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, significant - 1);
-    std::string sci(buf, res.ptr);
-    // sci is like "-1.234500e+03"
-    bool negative = false;
-    size_t pos = 0;
-    if (sci[0] == '-') { negative = true; pos = 1; }
-    const size_t e = sci.find('e');
-    std::string digits;
-    for (size_t k = pos; k < e; ++k) if (sci[k] != '.') digits.push_back(sci[k]);
-    int exponent = std::stoi(sci.substr(e + 1));
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string out;
-    if (negative) out.push_back('-');
-    const int intDigits = exponent + 1;  // digits before the point
-    if (intDigits <= 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-intDigits), '0');
-        out += digits;
-    } else if (static_cast<size_t>(intDigits) >= digits.size()) {
-        out += digits;
-        out.append(static_cast<size_t>(intDigits) - digits.size(), '0');
-    } else {
-        out += digits.substr(0, static_cast<size_t>(intDigits));
-        out.push_back('.');
-        out += digits.substr(static_cast<size_t>(intDigits));
+    char* p = out;
+    if (v < 0) *p++ = '-';
+    const double a = std::fabs(v);
+
+    // A value that is a decimal of at most `significant` digits is written
+    // as those digits: rounding to that many digits keeps it as it is.
+    // (Where the scaling rounds, the value lies so close to that decimal
+    // that the rounding gives the decimal all the same.)
+    if (significant <= 15) {
+        const double limit = kExact[significant];
+        for (int d = 0; d <= 15; ++d) {
+            const double scaled = a * kExact[d];
+            if (scaled >= limit) break;
+            if (scaled != std::floor(scaled)) continue;
+            auto n = static_cast<uint64_t>(scaled);
+            // a scaling that rounded can land on a multiple of ten
+            while (d > 0 && n % 10 == 0) n /= 10, --d;
+            p = std::to_chars(p, p + 20, n / kTens[d]).ptr;
+            if (d > 0) {
+                *p++ = '.';
+                uint64_t fraction = n % kTens[d];
+                for (int k = d - 1; k >= 0; --k) {
+                    p[k] = static_cast<char>('0' + fraction % 10);
+                    fraction /= 10;
+                }
+                p += d;
+            }
+            return static_cast<int>(p - out);
+        }
     }
-    return QString::fromLatin1(out.data(), static_cast<int>(out.size()));
+
+    // Otherwise the digits rounded by the standard library, laid out plainly.
+    char sci[40];   // like "1.234500e+03"
+    const auto res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, significant - 1);
+    const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<size_t>(res.ptr - sci)));
+    char digits[20];
+    int count = 0;
+    for (const char* q = sci; q < e; ++q)
+        if (*q != '.') digits[count++] = *q;
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, exponent);
+    while (count > 1 && digits[count - 1] == '0') --count;
+    const int intDigits = exponent + 1;   // digits before the point
+    if (intDigits <= 0) {
+        *p++ = '0';
+        *p++ = '.';
+        std::memset(p, '0', static_cast<size_t>(-intDigits));
+        p += -intDigits;
+        std::memcpy(p, digits, static_cast<size_t>(count));
+        p += count;
+    } else if (intDigits >= count) {
+        std::memcpy(p, digits, static_cast<size_t>(count));
+        p += count;
+        std::memset(p, '0', static_cast<size_t>(intDigits - count));
+        p += intDigits - count;
+    } else {
+        std::memcpy(p, digits, static_cast<size_t>(intDigits));
+        p += intDigits;
+        *p++ = '.';
+        std::memcpy(p, digits + intDigits, static_cast<size_t>(count - intDigits));
+        p += count - intDigits;
+    }
+    return static_cast<int>(p - out);
+}
+
+QString formatNumber(double v, int significant) {
+    char buf[kMaxNumberText];
+    return QString::fromLatin1(buf, writeNumber(buf, v, significant));
 }

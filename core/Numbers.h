@@ -10,6 +10,8 @@
 // The numeric value of the text's leading number: blanks before it are
 // skipped, a point is the decimal separator, an exponent (E, sign,
 // digits) is taken when complete, and a text that starts with no number is 0.
+// Out of the double range: infinity with the number's sign for an overflow,
+// 0 for an underflow. The bytes are read in place, without a copy.
 double leadingValue(QStringView text);
 double leadingValue(const char* data, int size);
 inline double leadingValue(const QByteArray& b) { return leadingValue(b.constData(), b.size()); }
@@ -18,6 +20,7 @@ inline double leadingValue(const QByteArray& b) { return leadingValue(b.constDat
 // the text is no number. Optional sign, digits with an optional point,
 // optional exponent.
 std::optional<double> numberValue(QStringView text);
+std::optional<double> numberValue(const char* data, int size);
 
 // To the nearest integer, halves to even.
 double roundHalfEven(double v);
@@ -30,3 +33,10 @@ std::optional<int16_t> toInt16(double v);
 // "0.5" with its leading zero, "-3" for whole numbers.
 QString formatNumber(double v, int significant = 7);
 inline QString formatSingle(float v) { return formatNumber(v, 7); }
+
+// The same text written into `out`, which has room for kMaxNumberText
+// bytes (kMaxSingleText for a single-precision value with 7 digits); gives
+// the number of bytes written, no terminator.
+constexpr int kMaxNumberText = 352;   // a double's smallest value: "-0.", 323 zeros, 17 digits
+constexpr int kMaxSingleText = 56;    // a single's smallest value: "-0.", 44 zeros, 7 digits
+int writeNumber(char* out, double v, int significant = 7);

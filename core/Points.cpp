@@ -52,3 +52,10 @@ float ComputePlayPoints(const PlayerRecord& record, int16_t play) {
     const auto& plays = sidePlays(record);
     return record.Stats[play] * plays[play].Value;
 }
+
+std::array<float, kUsedPlays> ComputeEachPlayPoints(const PlayerRecord& record) {
+    const auto& plays = sidePlays(record);
+    std::array<float, kUsedPlays> points{};
+    for (int p = 0; p < kUsedPlays; ++p) points[p] = record.Stats[p] * plays[p].Value;
+    return points;
+}

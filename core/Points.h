@@ -1,8 +1,10 @@
 #pragma once
 // Fantasy points of a player-file record under the loaded scoring rules.
 // Player files hold raw counts; points are computed whenever they are needed.
+#include <array>
 #include <cstdint>
 
+#include "core/Model.h"
 #include "core/PlayerRecord.h"
 
 // True when the record scores with the offensive play values: its trimmed
@@ -17,3 +19,7 @@ float ComputePlayerPoints(const PlayerRecord& record);
 
 // Count times value of one play (0..20) of the record's side.
 float ComputePlayPoints(const PlayerRecord& record, int16_t play);
+
+// Count times value of each of the plays 0..19 of the record's side, each as
+// ComputePlayPoints gives it, the side found once.
+std::array<float, kUsedPlays> ComputeEachPlayPoints(const PlayerRecord& record);

@@ -229,8 +229,9 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
                     const bool off = standsIn(position, offCodes);
                     const bool def = standsIn(position, defCodes);
                     const bool active = status == Active;
+                    const std::array<float, kUsedPlays> playPoints = ComputeEachPlayPoints(rec);
                     for (int p = 0; p < kUsedPlays; ++p) {
-                        const float points = ComputePlayPoints(rec, static_cast<int16_t>(p));
+                        const float points = playPoints[p];
                         if (off) h.OffPlayFP[w][p] = h.OffPlayFP[w][p] + (active ? points : points * offBench);
                         if (def) h.DefPlayFP[w][p] = h.DefPlayFP[w][p] + (active ? points : points * defBench);
                     }
@@ -290,7 +291,7 @@ bool InitializeHistory() {
     LeagueTextWriter out;
     for (int t = 0; t < NumTeams; ++t)
         for (int w = 0; w < League.NumWeeks; ++w)
-            for (int v = 0; v < 42; ++v) out.integer(0);
+            for (int v = 0; v < kHistoryValuesPerWeek; ++v) out.integer(0);
     const QString path = historyFilePath();
     QString why;
     if (!out.save(path, &why)) {

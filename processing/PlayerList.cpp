@@ -1,7 +1,11 @@
 #include "processing/PlayerList.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
 
+#include "core/Ansi.h"
 #include "core/Screen.h"
 
 QString pickerLine(const QString& name, const QString& id, const QString& proTeam, const QString& position) {
@@ -13,20 +17,88 @@ QString PlayerListLine(const PlayerRecord& r) {
     return pickerLine(r.Name.str(), r.ID.str(), r.ProTeam.str(), r.Position.str());
 }
 
-QStringList playerListLines(const std::vector<PlayerRecord>& records) {
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(records.size()));
-    for (const PlayerRecord& r : records) {
-        QString line = PlayerListLine(r);
-        if (!line.trimmed().isEmpty()) lines.push_back(std::move(line));
+namespace {
+
+// A line's characters as the list compares them, byte by byte of the code
+// page: the text compare without regard to case compares the characters'
+// case-folded forms, its tie-break the characters themselves. Each table
+// gives a byte the rank of that form among the forms of all 256 bytes, so
+// that comparing ranks compares the forms. A blank byte is one that
+// trimming a line takes off.
+struct LineKeyTables {
+    std::array<uint8_t, 256> folded{}, exact{};
+    std::array<bool, 256> blank{};
+    LineKeyTables() {
+        std::array<char16_t, 256> fold{}, unit{};
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            const QChar ch = fromAnsi(&c, 1).at(0);
+            unit[b] = ch.unicode();
+            fold[b] = ch.toCaseFolded().unicode();
+            blank[b] = ch.isSpace();
+        }
+        const auto rank = [](const std::array<char16_t, 256>& forms, std::array<uint8_t, 256>& out) {
+            for (int b = 0; b < 256; ++b) {
+                int below = 0;
+                for (int o = 0; o < 256; ++o)
+                    if (forms[o] < forms[b]) ++below;
+                out[b] = static_cast<uint8_t>(below);
+            }
+        };
+        rank(fold, folded);
+        rank(unit, exact);
     }
-    // A list sorted for reading: letter case does not split the names apart;
-    // lines equal but for case keep a fixed order.
-    std::sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
+};
+
+const LineKeyTables& keyTables() {
+    static const LineKeyTables tables;
+    return tables;
+}
+
+// The fields in line order; the blanks between them stand in every line alike.
+constexpr int kLineFieldBytes = 20 + 5 + 4 + 4;
+
+}  // namespace
+
+PlayerLines::PlayerLines(std::vector<PlayerRecord> records) : records_(std::move(records)) {
+    const LineKeyTables& k = keyTables();
+    // per record: the folded ranks of its line, then the exact ranks
+    std::vector<uint8_t> keys(records_.size() * 2 * kLineFieldBytes);
+    order_.reserve(records_.size());
+    for (size_t i = 0; i < records_.size(); ++i) {
+        const PlayerRecord& r = records_[i];
+        uint8_t* key = keys.data() + i * 2 * kLineFieldBytes;
+        int at = 0;
+        bool blank = true;
+        for (const auto& [data, width] : {std::pair<const char*, int>{r.Name.data(), 20}, {r.ID.data(), 5},
+                                          {r.ProTeam.data(), 4}, {r.Position.data(), 4}})
+            for (int j = 0; j < width; ++j, ++at) {
+                const auto b = static_cast<unsigned char>(data[j]);
+                key[at] = k.folded[b];
+                key[kLineFieldBytes + at] = k.exact[b];
+                blank = blank && k.blank[b];
+            }
+        if (!blank) order_.push_back(static_cast<int>(i));
+    }
+    const uint8_t* base = keys.data();
+    std::stable_sort(order_.begin(), order_.end(), [base](int a, int b) {
+        return std::memcmp(base + static_cast<size_t>(a) * 2 * kLineFieldBytes,
+                           base + static_cast<size_t>(b) * 2 * kLineFieldBytes, 2 * kLineFieldBytes) < 0;
     });
+}
+
+QStringList playerListLines(const std::vector<PlayerRecord>& records) {
+    const PlayerLines listed(records);
+    QStringList lines;
+    lines.reserve(listed.size());
+    for (int row = 0; row < listed.size(); ++row) lines.push_back(listed.line(row));
     return lines;
+}
+
+std::optional<PlayerLines> readPlayerLines(const QString& path) {
+    auto records = readPlayerFile(path);
+    if (!records) return std::nullopt;
+    return PlayerLines(std::move(*records));
 }
 
 std::optional<QStringList> listPlayerFile(const QString& path) {

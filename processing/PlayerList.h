@@ -19,10 +19,30 @@ QString pickerLine(const QString& name, const QString& id, const QString& proTea
 // " " name(20) " " ID(5) " " pro team(4) " " position(4), the fields as stored.
 QString PlayerListLine(const PlayerRecord& r);
 
-// The lines of a file's records in list order: a record whose line is blank
-// is left out; the rest sort by their text (so by name, a blank name first),
-// a player with two records listed twice.
+// A file's players in list order, each line made when it is asked for: a
+// record whose line is blank is left out; the rest sort by their text
+// without regard to letter case (so by name, a blank name first), lines
+// equal but for case in a fixed order, a player with two records listed
+// twice. The order comes from a key computed once per record.
+class PlayerLines {
+public:
+    PlayerLines() = default;
+    explicit PlayerLines(std::vector<PlayerRecord> records);
+    int size() const { return static_cast<int>(order_.size()); }
+    const PlayerRecord& record(int row) const { return records_[static_cast<size_t>(order_[static_cast<size_t>(row)])]; }
+    QString line(int row) const { return PlayerListLine(record(row)); }
+
+private:
+    std::vector<PlayerRecord> records_;
+    std::vector<int> order_;
+};
+
+// The lines of a file's records in list order, as PlayerLines lists them.
 QStringList playerListLines(const std::vector<PlayerRecord>& records);
+
+// The listed players of the player file at `path`; nothing when it cannot
+// be read. Any file is read as player records, whatever its record length.
+std::optional<PlayerLines> readPlayerLines(const QString& path);
 
 // The sorted lines of the player file at `path`; nothing when it cannot be
 // read. Any file is read as player records, whatever its record length.

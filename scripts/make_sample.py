@@ -8,6 +8,9 @@ for a benchmark. Deterministic: the same options give the same bytes.
                                       only the statistics files, in DIR
   make_sample.py --teams 12 --roster 99 --season 25 --weeks 25 --players 1500 --out DIR
                                       a large league of the same kind, in DIR
+  make_sample.py --teams 99 --roster 101 --season 25 --weeks 25 --players 32767 --every-week --quick --out DIR
+                                      the largest league the files allow: every week's
+                                      player file holds 32,767 records
 
 Every league text file is Windows-1252 with CR LF line ends, one value per
 line: texts in double quotes, bare numbers, #TRUE#/#FALSE#.
@@ -72,6 +75,16 @@ MORE_TEAM_NAMES = ["Langmere Larks", "Pikeford Pumas", "Rushby Rams", "Stonewort
                    "Yewstead Yaks", "Goldcombe Geese", "Hartley Herons"]
 MORE_MANAGERS = ["Quin Langmere", "Vance Pikeford", "Zeb Rushby", "Dace Stoneworth", "Gage Wickholt",
                  "Hollis Yewstead", "Kell Goldcombe", "Nash Hartley"]
+
+
+def team_and_manager(t):
+    """The name and manager of team t: the named teams first, then made-up ones."""
+    named = list(zip(TEAM_NAMES + MORE_TEAM_NAMES, MANAGERS + MORE_MANAGERS))
+    if t < len(named):
+        return named[t]
+    k = t - len(named)
+    town = LAST_A[k % len(LAST_A)] + LAST_B[(k // len(LAST_A)) % len(LAST_B)]
+    return "%s %d" % (town, k + 1), "%s %s" % (FIRST[k % len(FIRST)], town)
 
 
 def text_line(value):
@@ -150,6 +163,22 @@ def hitter_week(rng):
     return [games, singles, doubles, triples, hr, runs, rbi, bb, hbp, sb, k, cs]
 
 
+def quick_hitter_week(rng):
+    """A hitter's week with one draw per count: for files of tens of thousands of lines."""
+    games = rng.randint(1, 7) if EVERY_WEEK else rng.choice([0, 3, 4, 5, 6, 7])
+    r = rng.randint
+    return [games, r(0, games * 2), r(0, games), r(0, 1), r(0, games // 2), r(0, games), r(0, games), r(0, games),
+            r(0, 1), r(0, 1), r(0, games * 2), r(0, 1)]
+
+
+def quick_pitcher_week(rng, pos):
+    games = rng.randint(1, 2) if EVERY_WEEK else rng.choice([0, 1, 2])
+    outs = rng.randint(3, 24) * games
+    r = rng.randint
+    return [games, outs, r(0, games), r(0, games), r(0, 1) if pos == "CL" else 0, r(0, outs // 3), r(0, outs // 4),
+            r(0, outs // 3), r(0, outs // 6)]
+
+
 def pitcher_week(rng, pos):
     """games, outs, W, L, SV, K, ER, H, BB; innings are kept as outs."""
     if pos == "SP":
@@ -205,7 +234,10 @@ def write_statistics(folder, players, weeks, rng):
     for week in range(1, weeks + 1):
         off_w, def_w, off_s, def_s = [], [], [], []
         for p in players:
-            s = pitcher_week(rng, p["pos"]) if p["pitcher"] else hitter_week(rng)
+            if QUICK:
+                s = quick_pitcher_week(rng, p["pos"]) if p["pitcher"] else quick_hitter_week(rng)
+            else:
+                s = pitcher_week(rng, p["pos"]) if p["pitcher"] else hitter_week(rng)
             key = (p["id"], p["name"])
             total = season.get(key)
             total = s if total is None else [a + b for a, b in zip(total, s)]
@@ -251,8 +283,8 @@ def write_eligibility(folder, players, rng):
 def setup_values():
     v = ["Sample League", LEAGUE_ID, ("bare", str(ROSTER)), ("bare", str(ACTIVE)), ("bare", str(SEASON_WEEKS)),
          ("bare", "2"), ("bare", str(TEAMS))]
-    for name, manager in list(zip(TEAM_NAMES + MORE_TEAM_NAMES, MANAGERS + MORE_MANAGERS))[:TEAMS]:
-        v += [name, manager]
+    for t in range(TEAMS):
+        v += list(team_and_manager(t))
     for table in (OFF_POSITIONS, DEF_POSITIONS):
         for k in range(20):
             v += list(table[k]) if k < len(table) else ["", "", ""]
@@ -350,8 +382,12 @@ def write_icon(path):
         f.write(struct.pack("<HHH", 0, 1, 1) + entry + image)
 
 
+QUICK = False        # one random draw per count
+EVERY_WEEK = False   # every player plays, and so has a line, in every week
+
+
 def main():
-    global TEAMS, ROSTER, ACTIVE, SEASON_WEEKS
+    global TEAMS, ROSTER, ACTIVE, SEASON_WEEKS, QUICK, EVERY_WEEK
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--out", default=os.path.join(here, "..", "sample"), help="output folder")
@@ -359,11 +395,16 @@ def main():
     ap.add_argument("--weeks", type=int, default=3, help="weeks of statistics files")
     ap.add_argument("--seed", type=int, default=1007)
     ap.add_argument("--stats-only", action="store_true", help="write only the statistics files, into --out")
-    ap.add_argument("--teams", type=int, default=TEAMS, help="fantasy teams (at most %d)" % len(TEAM_NAMES + MORE_TEAM_NAMES))
-    ap.add_argument("--roster", type=int, default=ROSTER, help="roster slots per team")
-    ap.add_argument("--season", type=int, default=SEASON_WEEKS, help="weeks of the season")
+    ap.add_argument("--teams", type=int, default=TEAMS, help="fantasy teams (at most 99)")
+    ap.add_argument("--roster", type=int, default=ROSTER, help="roster slots per team (at most 101)")
+    ap.add_argument("--season", type=int, default=SEASON_WEEKS, help="weeks of the season (at most 25)")
+    ap.add_argument("--every-week", action="store_true",
+                    help="every player has a line in every week's files (a week's player file then holds --players records)")
+    ap.add_argument("--quick", action="store_true", help="one random draw per count, for very large files")
     a = ap.parse_args()
-    TEAMS, SEASON_WEEKS = a.teams, a.season
+    if not (0 <= a.teams <= 99 and 0 <= a.roster <= 101 and 1 <= a.season <= 25 and 0 <= a.players <= 32767):
+        ap.error("a league holds at most 99 teams of 101 slots over 25 weeks, a player file 32,767 records")
+    TEAMS, SEASON_WEEKS, QUICK, EVERY_WEEK = a.teams, a.season, a.quick, a.every_week
     if a.roster != ROSTER:
         ROSTER, ACTIVE = a.roster, a.roster - 3
 

@@ -59,6 +59,10 @@ TEST(Points, SideDecidesTheTable) {
         EXPECT_EQ(ComputePlayerPoints(r), c.want) << "'" << c.position << "'";
         const float byPlay = ComputePlayPoints(r, 0) + ComputePlayPoints(r, 1);
         EXPECT_EQ(byPlay, c.want) << "'" << c.position << "'";
+        // all plays at once, from the same side
+        const auto each = ComputeEachPlayPoints(r);
+        EXPECT_EQ(each[0] + each[1], c.want) << "'" << c.position << "'";
+        for (int p = 0; p < kUsedPlays; ++p) EXPECT_EQ(each[p], ComputePlayPoints(r, int16_t(p))) << p;
     }
 }
 

@@ -75,3 +75,56 @@ TEST(PlayerListLine, ListsAnyFileAsPlayerRecordsAndReportsOneThatCannotBeRead) {
     EXPECT_EQ(fake.messages[0].title, "File Error");
     EXPECT_TRUE(fake.messages[0].text.contains(missing));
 }
+
+// The list's order comes from keys computed once per record; it is the
+// order of the text compare it replaces (without regard to case, equal
+// lines but for case by their characters), here kept as the reference, on
+// every byte of the code page in a name, letters in both cases, accented
+// and folded ones (S with caron, Y with diaeresis, micro sign, sharp s) and
+// blank-looking bytes (no-break space: blank; ellipsis byte: not).
+TEST(PlayerListLine, KeyOrderIsTheTextCompareOrder) {
+    const auto reference = [](const std::vector<PlayerRecord>& records) {
+        QStringList lines;
+        for (const PlayerRecord& r : records) {
+            QString line = PlayerListLine(r);
+            if (!line.trimmed().isEmpty()) lines.push_back(std::move(line));
+        }
+        std::sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+            const int c = QString::compare(a, b, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a < b;
+        });
+        return lines;
+    };
+    std::vector<PlayerRecord> records;
+    const auto add = [&records](const QByteArray& name, const char* id, const char* team, const char* pos) {
+        PlayerRecord r = rec("", id, team, pos);
+        r.Name.setBytes(name);
+        records.push_back(r);
+    };
+    for (int b = 0; b < 256; ++b) {
+        add(QByteArray(1, char(b)) + "mith", "1", "BOS", "C");
+        add("S" + QByteArray(1, char(b)), "2", "NYY", "SS");
+        add(QByteArray(1, char(b)), "", "", "");
+    }
+    for (const char* name : {"adams", "Adams", "ADAMS", "adamS", "\xC0" "da", "\xE0" "da", "\x8A" "ek", "\x9A" "ek",
+                             "\x9F" "o", "\xFF" "o", "\xB5" "u", "\xDF" "a", "ss", "SS", "\xA0\xA0", "\x85", "", " "})
+        for (const char* id : {"3", "30", ""}) add(name, id, "a", "b");
+    add("Adams", "3", "BOS", "C");
+    add("Adams", "3", "BOS", "C");
+    add("", "", "", "\xA0");
+    add("", "", "", "x");
+    const QStringList want = reference(records);
+    const QStringList got = playerListLines(records);
+    ASSERT_EQ(got.size(), want.size());
+    for (qsizetype i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i]) << "line " << i;
+    // a file read as players lists the same lines
+    TempAppDir app;
+    FakeScreen fake;
+    const QString path = app.file(QStringLiteral("Leagues/Player Files/Keys"));
+    writePlayerFile(path, records);
+    const auto listed = readPlayerLines(path);
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->size(), want.size());
+    for (int i = 0; i < listed->size(); ++i) ASSERT_EQ(listed->line(i), want[i]) << "line " << i;
+    EXPECT_FALSE(readPlayerLines(app.file(QStringLiteral("Leagues/Player Files/None"))));
+}
