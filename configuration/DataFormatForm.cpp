@@ -16,6 +16,37 @@ QString num(int v) { return QString::number(v); }
 // A fixed position as stored: blanks removed at both ends, then exactly 4 characters.
 QString fixedFour(const QString& text) { return text.trimmed().leftJustified(4, QLatin1Char(' '), true); }
 
+const char* const kLayoutColumns[3] = {"Start", "Length", "Play"};
+const char* const kEligibilityColumns[3] = {"Start", "Length", "Position"};
+
+QString layoutValueName(int layout, int row, int col) {
+    return QStringLiteral("%1 of row %2 of %3")
+        .arg(QString::fromLatin1(kLayoutColumns[col]))
+        .arg(row + 1)
+        .arg(layoutCaption(layout));
+}
+
+QString eligibilityValueName(int row, int col) {
+    return QStringLiteral("%1 of row %2 of Eligibility").arg(QString::fromLatin1(kEligibilityColumns[col])).arg(row + 1);
+}
+
+// The field behind value `index` (from 0, in file order) of the texts Save
+// writes for `form`.
+QString savedValueName(const DataFormatForm& form, int index) {
+    constexpr int layoutValues = kLayouts * kLayoutRows * 3;
+    if (index < layoutValues) return layoutValueName(index / (kLayoutRows * 3), index % (kLayoutRows * 3) / 3, index % 3);
+    const int e = index - layoutValues;
+    if (e < kEligibilityRows * 3) {
+        const int row = e / 3, col = e % 3;
+        QString name = eligibilityValueName(row, col);
+        if (col == 2 && form.eligibility[row][3].trimmed() == QLatin1String("D"))
+            name += QStringLiteral(" (saved with 100 added for \"D\")");
+        return name;
+    }
+    return index == layoutValues + kEligibilityRows * 3 ? QStringLiteral("The position method")
+                                                        : QStringLiteral("Header lines");
+}
+
 }  // namespace
 
 QString layoutCaption(int layout) {
@@ -150,11 +181,19 @@ bool saveDataFormatForm(DataFormatForm& form) {
     if (!checkEditorName(form.fileFormat, QStringLiteral("Invalid File Format Name!"),
                          QStringLiteral("a data format file name")))
         return false;
+    DataFormatForm after = form;
+    const DataFormatTexts texts = dataFormatTextsFromForm(after);
+    // A file that loading it would refuse is not written: the league would
+    // keep its old layouts without a word.
+    DataFormatRecord loaded;
+    int refused = 0;
+    if (!dataFormatFromTexts(texts, loaded, &refused)) {
+        editorInt16Refused(savedValueName(form, refused));
+        return false;
+    }
     std::optional<BusyScope> busy;
     busy.emplace();
     screen().status(QStringLiteral("Saving Data Format File..."));
-    DataFormatForm after = form;
-    const DataFormatTexts texts = dataFormatTextsFromForm(after);
     const bool ok = saveEditorFile(kWhat, editorFilePath(kFolder, form.fileFormat), formatDataFormatTexts(texts));
     if (ok) form = after;
     busy.reset();
@@ -165,23 +204,18 @@ bool saveDataFormatForm(DataFormatForm& form) {
 bool applyDataFormatForm(const DataFormatForm& f, DataFormatRecord& out) {
     DataFormatRecord d = out;
     const auto number = [](const QString& text, const QString& field) { return editorInt16(leadingValue(text), field); };
-    static const char* const columns[3] = {"Start", "Length", "Play"};
     const auto layouts = layoutsInFileOrder(d);
     for (int l = 0; l < kLayouts; ++l) {
         const auto rows = layoutRows(*layouts[l]);
         for (int r = 0; r < kLayoutRows; ++r) {
             int16_t* fields[3] = {&rows[r]->Start, &rows[r]->Length, &rows[r]->Play};
             for (int c = 0; c < 3; ++c) {
-                const auto v = number(f.layouts[l][r][c], QStringLiteral("%1 of row %2 of %3")
-                                                              .arg(QString::fromLatin1(columns[c]))
-                                                              .arg(r + 1)
-                                                              .arg(layoutCaption(l)));
+                const auto v = number(f.layouts[l][r][c], layoutValueName(l, r, c));
                 if (!v) return false;
                 *fields[c] = *v;
             }
         }
     }
-    static const char* const eligibilityColumns[3] = {"Start", "Length", "Position"};
     const auto rows = eligibilityRows(d.EligibilityFormat);
     for (int r = 0; r < kEligibilityRows; ++r) {
         const auto& c = f.eligibility[r];
@@ -190,9 +224,7 @@ bool applyDataFormatForm(const DataFormatForm& f, DataFormatRecord& out) {
             double value = leadingValue(c[k]);
             // OK takes only an exact "D" as defense (Save also a blank-padded one)
             if (k == 2 && r >= kFirstPositionRow && c[3] == QLatin1String("D")) value += 100;
-            const auto v = editorInt16(value, QStringLiteral("%1 of row %2 of Eligibility")
-                                                  .arg(QString::fromLatin1(eligibilityColumns[k]))
-                                                  .arg(r + 1));
+            const auto v = editorInt16(value, eligibilityValueName(r, k));
             if (!v) return false;
             *fields[k] = *v;
         }

@@ -37,7 +37,9 @@ bool loadDataFormatForm(const std::optional<QString>& selected, DataFormatForm& 
 // Save File Format: the form into the file the name box names. The position
 // cells of the rows marked "D" come back holding their number. False, with
 // nothing written and the form unchanged, when the name is empty or no plain
-// file name or the write failed (a message says so).
+// file name, a value would be written that loading the file refuses (one
+// outside the 16-bit range, a "D" row's position counted with its 100), or
+// the write failed (a message says so).
 bool saveDataFormatForm(DataFormatForm& form);
 
 // The file's texts of the form as Save writes them (the "D" rows with 100

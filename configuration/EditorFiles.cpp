@@ -56,10 +56,13 @@ bool saveEditorFile(const QString& what, const QString& path, const QByteArray& 
     return false;
 }
 
+void editorInt16Refused(const QString& field) {
+    showMessage(field + QStringLiteral(" must be a number from -32768 to 32767."), appTitle(), Icon::Exclamation,
+                Buttons::Ok);
+}
+
 std::optional<int16_t> editorInt16(double value, const QString& field) {
     const auto v = toInt16(value);
-    if (!v)
-        showMessage(field + QStringLiteral(" must be a number from -32768 to 32767."), appTitle(),
-                    Icon::Exclamation, Buttons::Ok);
+    if (!v) editorInt16Refused(field);
     return v;
 }

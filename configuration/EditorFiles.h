@@ -34,3 +34,5 @@ bool saveEditorFile(const QString& what, const QString& path, const QByteArray& 
 // rounded half to even); nothing, after a message naming `field`, when it
 // lies outside -32768 to 32767.
 std::optional<int16_t> editorInt16(double value, const QString& field);
+// That message alone, for a value found out of range elsewhere.
+void editorInt16Refused(const QString& field);

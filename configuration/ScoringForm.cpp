@@ -1,5 +1,7 @@
 #include "configuration/ScoringForm.h"
 
+#include <cmath>
+
 #include "configuration/EditorFiles.h"
 #include "core/Model.h"
 #include "core/Numbers.h"
@@ -10,6 +12,27 @@ namespace {
 const QString kFolder = QStringLiteral("\\Scoring");
 const QString kWhat = QStringLiteral("Scoring File");
 QString valueText(float v) { return v == 0 ? QString() : formatSingle(v); }
+
+// Every number of the form goes into a single-precision field, where a value
+// beyond its range becomes infinite and scores every play it counts as
+// infinite points. The first such value is named, and nothing is taken.
+bool numbersFitSingle(const ScoringTexts& t) {
+    const auto fits = [](const QString& text, const QString& field) {
+        if (std::isfinite(static_cast<float>(leadingValue(text)))) return true;
+        showMessage(field + QStringLiteral(" must be a number from -3.4E+38 to 3.4E+38."), appTitle(),
+                    Icon::Exclamation, Buttons::Ok);
+        return false;
+    };
+    const std::pair<const std::array<PlayTexts, kUsedPlays>*, const char*> sides[] = {{&t.offPlays, "offensive"},
+                                                                                      {&t.defPlays, "defensive"}};
+    for (const auto& [plays, side] : sides)
+        for (int k = 0; k < kUsedPlays; ++k)
+            if (!fits((*plays)[k].value,
+                      QStringLiteral("The Value of %1 play row %2").arg(QString::fromLatin1(side)).arg(k + 1)))
+                return false;
+    return fits(t.offBench, QStringLiteral("The offensive Bench Factor")) &&
+           fits(t.defBench, QStringLiteral("The defensive Bench Factor"));
+}
 }  // namespace
 
 ScoringForm scoringFormFromRules(const ScoringRecord& r) {
@@ -73,6 +96,8 @@ bool saveScoringForm(const ScoringForm& form) {
     if (!checkEditorName(form.scoringFile, QStringLiteral("Scoring File Must Have a Name!"),
                          QStringLiteral("a scoring file name")))
         return false;
+    // the league loading the file would take the value as it is written
+    if (!numbersFitSingle(form.texts)) return false;
     std::optional<BusyScope> busy;
     busy.emplace();
     screen().status(QStringLiteral("Saving Scoring File..."));
@@ -83,9 +108,11 @@ bool saveScoringForm(const ScoringForm& form) {
     return ok;
 }
 
-void applyScoringForm(const ScoringForm& form, ScoringRecord& rules) {
+bool applyScoringForm(const ScoringForm& form, ScoringRecord& rules) {
+    if (!numbersFitSingle(form.texts)) return false;
     rules.LoadedScoringFile = form.scoringFile;
     ScoringTexts t = form.texts;
     t.hasBenchFactors = true;   // the boxes always stand for both factors
     scoringFromTexts(t, rules);
+    return true;
 }

@@ -25,9 +25,11 @@ bool loadScoringForm(const std::optional<QString>& selected, ScoringForm& form);
 
 // Save Scoring File: the form into the scoring file the name box names.
 // False, with nothing written, when the name is empty or no plain file name,
-// or the write failed (a message says so).
+// a number lies beyond the single-precision range, or the write failed (a
+// message says so).
 bool saveScoringForm(const ScoringForm& form);
 
 // OK: the form into `rules` (texts untrimmed, names and codes cut to their
-// widths, numbers by their leading number).
-void applyScoringForm(const ScoringForm& form, ScoringRecord& rules);
+// widths, numbers by their leading number). False, `rules` untouched, when a
+// number lies beyond the single-precision range (a message names it).
+bool applyScoringForm(const ScoringForm& form, ScoringRecord& rules);

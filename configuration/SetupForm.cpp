@@ -1,6 +1,9 @@
 #include "configuration/SetupForm.h"
 
+#include <cmath>
+
 #include "configuration/EditorFiles.h"
+#include "core/AtomicSave.h"
 #include "core/LeagueFiles.h"
 #include "core/Model.h"
 #include "core/Numbers.h"
@@ -40,13 +43,25 @@ struct SetupNumbers {
     std::array<int16_t, kUsedPositions> offMax{}, defMax{};
 };
 
+// The season's length decides the form of the roster and history files:
+// a season of a mistyped length would have the next roster save write the
+// file without the weeks it holds. It must be a whole number the week
+// tables hold (26 weeks, a season of at most 25); nothing, after a message
+// without icon, when it is not.
+bool seasonWeeksFit(const QString& text) {
+    const auto refuse = [](const QString& why) {
+        showMessage(QStringLiteral("Number of weeks in season ") + why, appTitle(), Icon::None, Buttons::Ok);
+        return false;
+    };
+    if (leadingValue(text) > kMaxSeasonWeeks) return refuse(QStringLiteral("may not exceed %1").arg(kMaxSeasonWeeks));
+    const auto weeks = numberValue(text);
+    if (!weeks || *weeks != std::floor(*weeks)) return refuse(QStringLiteral("must be a whole number"));
+    if (*weeks < 1) return refuse(QStringLiteral("may not be below 1"));
+    return true;
+}
+
 std::optional<SetupNumbers> checkedNumbers(const SetupForm& f) {
-    // the week tables hold 26 weeks
-    if (leadingValue(f.numWeeks) > kMaxSeasonWeeks) {
-        showMessage(QStringLiteral("Number of weeks in season may not exceed %1").arg(kMaxSeasonWeeks), appTitle(),
-                    Icon::None, Buttons::Ok);
-        return std::nullopt;
-    }
+    if (!seasonWeeksFit(f.numWeeks)) return std::nullopt;
     SetupNumbers n;
     const std::pair<const QString*, std::pair<int16_t*, const char*>> boxes[] = {
         {&f.numPlayers, {&n.rosterSize, "Team Roster Size"}},
@@ -72,6 +87,51 @@ std::optional<SetupNumbers> checkedNumbers(const SetupForm& f) {
             (*target.first)[r] = *v;
         }
     return n;
+}
+
+// The league ID names the setup file and, as read back from it, the
+// league's roster, history and player files. An ID that the file cannot hold
+// as it stands (a double quote, a character outside the file's code page)
+// would load as another ID whose files are other files; one that begins with
+// a point names a hidden file, which neither loading nor the league lists
+// find. Such an ID is refused in the manner of an empty one.
+bool leagueIdLoadsBack(const QString& id, const QByteArray& setupBytes) {
+    QString why;
+    if (id.startsWith(QLatin1Char('.'))) {
+        why = QStringLiteral("A League ID that begins with \".\" names a hidden file, which loading a league does "
+                             "not find.");
+    } else {
+        const auto back = parseSetupTexts(setupBytes);
+        if (back && back->leagueId == id) return true;
+        why = QStringLiteral("\"%1\" would be read back from its setup file as \"%2\", and the league's files "
+                             "would go under that other name.")
+                  .arg(id, back ? back->leagueId : QString());
+    }
+    showMessage(QStringLiteral("Invalid LeagueID!") + QStringLiteral("\r\n\r\n") + why, appTitle(), Icon::Exclamation,
+                Buttons::Ok);
+    return false;
+}
+
+// The league's roster file holds its rosters for the season length it was
+// written for; a setup of another length would have the league no longer
+// load them, and the next roster save replace them.
+bool seasonOfRostersKept(const QString& id, int teams, int weeks) {
+    const QString path = leaguePath(QStringLiteral("\\Leagues\\Rosters"), id + QStringLiteral(" Roster"));
+    if (!FileExists(path)) return true;
+    const auto bytes = readWholeFile(path);
+    if (!bytes || readRosterTeams(*bytes, teams, weeks)) return true;
+    const std::vector<int> seasons = rosterFileSeasons(*bytes);
+    if (seasons.empty()) return true;
+    const QString season = seasons.size() == 1 ? QStringLiteral("a season of %1 weeks").arg(seasons.front())
+                                               : QStringLiteral("another season length");
+    showMessage(QStringLiteral("The roster file") + QStringLiteral("\r\n") + path + QStringLiteral("\r\n") +
+                    QStringLiteral("holds the rosters of %1: with %2 weeks the league would not load them.")
+                        .arg(season)
+                        .arg(weeks) +
+                    QStringLiteral("\r\n\r\nNothing was saved. Keep the number of weeks of that season, or move the "
+                                   "roster file out of the Rosters folder to start new rosters."),
+                appTitle(), Icon::Exclamation, Buttons::Ok);
+    return false;
 }
 
 }  // namespace
@@ -182,12 +242,6 @@ bool saveSetupForm(const SetupForm& form, bool makeDefault) {
     for (const auto& [name, what] : names)
         if (!name->trimmed().isEmpty() && !checkEditorName(*name, QString(), QString::fromLatin1(what))) return false;
     if (!checkedNumbers(form)) return false;
-    // A league with a negative number of weeks cannot be loaded.
-    if (leadingValue(form.numWeeks) < 0) {
-        showMessage(QStringLiteral("Number of weeks in season may not be below 0"), appTitle(), Icon::None,
-                    Buttons::Ok);
-        return false;
-    }
 
     SetupTexts s;
     for (const TextField& t : kTextFields) s.*t.file = t.trimmed ? (form.*t.form).trimmed() : form.*t.form;
@@ -210,6 +264,9 @@ bool saveSetupForm(const SetupForm& form, bool makeDefault) {
                     Buttons::Ok);
         return false;
     }
+
+    if (!leagueIdLoadsBack(s.leagueId, bytes)) return false;
+    if (!seasonOfRostersKept(s.leagueId, n, static_cast<int>(leadingValue(s.weeks)))) return false;
 
     std::optional<BusyScope> busy;
     busy.emplace();

@@ -15,9 +15,12 @@
 #include "core/gui/WindowHelpers.h"
 
 namespace {
-// The tabs stand in one row here; places inside the tab control are
-// counted from its top edge, below the two rows of tabs they were set for.
-constexpr double kStrip = 600;
+// Places inside the tab control are counted from its top edge, below its
+// two rows of tabs.
+constexpr double kStrip = 2 * kTabStrip;
+// The two frames of the General tab reach nearer the tab's right edge than
+// their design width, so that "Determine by Eligibility" reads whole.
+constexpr double kFrameWidth = 2655;
 
 const char* const kLayoutGridNames[kLayouts] = {"grdOffFormat",  "grdDefFormat",  "grdSTDOffFormat",
                                                 "grdSTDDefFormat", "grdOff2Format", "grdDef2Format",
@@ -36,8 +39,7 @@ frmDataFormat::frmDataFormat(QWidget* parent) : EditorDialog(parent) {
                          QStringLiteral("STD Off 1"), QStringLiteral("STD Def 1"), QStringLiteral("Eligibility"),
                          QStringLiteral("Weekly Off 2"), QStringLiteral("Weekly Def 2"), QStringLiteral("STD Off 2"),
                          QStringLiteral("STD Def 2")},
-                        120, 120, 5295, 4215);
-    SSTab1->setUsesScrollButtons(true);
+                        120, 120, 5295, 4215, 5);
     QWidget* pages[10];
     for (int i = 0; i < 10; ++i) pages[i] = SSTab1->widget(i);
 
@@ -68,7 +70,7 @@ frmDataFormat::frmDataFormat(QWidget* parent) : EditorDialog(parent) {
 
     Frame1 = new QGroupBox(QStringLiteral("Position "), general);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(Frame1, 2520, 840 - s, 2295, 1575);
+    placeTwips(Frame1, 2520, 840 - s, kFrameWidth, 1575);
     positionMethod = new QButtonGroup(this);
     const char* const methods[3] = {"Read from Data File", "Determine by Eligibility", "O/D only"};
     for (int i = 0; i < 3; ++i) {
@@ -80,7 +82,7 @@ frmDataFormat::frmDataFormat(QWidget* parent) : EditorDialog(parent) {
     }
     Frame2 = new QGroupBox(QStringLiteral("Fixed Position"), general);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    placeTwips(Frame2, 2520, 2640 - s, 2295, 1335);
+    placeTwips(Frame2, 2520, 2640 - s, kFrameWidth, 1335);
     const char* const fixedLabels[4] = {"Off 1", "Def 1", "Off 2", "Def 2"};
     const char* const labelNames[4] = {"Label4", "Label5", "Label6", "Label7"};
     const double fixedLeft[4] = {240, 240, 1200, 1200};

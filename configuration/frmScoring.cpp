@@ -26,7 +26,9 @@ frmScoring::frmScoring(QWidget* parent) : EditorDialog(parent) {
     const double s = kTabStrip;
     editorLabel(general, "Label3", QStringLiteral("Scoring File:"), 240, 540 - s, 1095, 255);
     txtScoringFile = editorBox(general, "txtScoringFile", 240, 780 - s, 1695, 285);
-    editorLabel(general, "Label2", QStringLiteral("Available Scoring Files:"), 240, 1200 - s, 1935, 255);
+    // The caption ends where its list begins (its design place runs into the
+    // list's top in this system's font).
+    editorLabel(general, "Label2", QStringLiteral("Available Scoring Files:"), 240, 1380 - 255 - s, 1935, 255);
     flbScoringFiles = editorFileList(general, "flbScoringFiles", 240, 1380 - s, 1695, 1260);
     cmdLoadScoring = editorButton(general, QStringLiteral("cmdLoadScoring"), QStringLiteral("Load Scoring File"), 240,
                                   2880 - s, 1695, 375);
@@ -40,12 +42,15 @@ frmScoring::frmScoring(QWidget* parent) : EditorDialog(parent) {
     txtDefUnitName = editorBox(general, "txtDefUnitName", 3480, 2040 - s, 1695, 285);
     editorLabel(general, "Label6", QStringLiteral("Defensive Unit Code:"), 2160, 2520 - s, 1815, 255);
     txtDefUnitCode = editorBox(general, "txtDefUnitCode", 4680, 2520 - s, 495, 285);
-    chkIP = editorCheck(general, "chkIP", QStringLiteral("  Innings Pitched \"1/3 per 1/10\" Rule"), 2160, 3240 - s,
-                        3015, 255);
+    // Left of its design place, right beside the buttons, so that its caption
+    // ends within the tab.
+    chkIP = editorCheck(general, "chkIP", QStringLiteral("  Innings Pitched \"1/3 per 1/10\" Rule"), 1965, 3240 - s,
+                        3270, 255);
 
     const QStringList headings{QStringLiteral("Play Description"), QStringLiteral("Code"), QStringLiteral("Value")};
     grdOffPlays = editorGrid(offense, "grdOffPlays", kUsedPlays + 1, 3, headings, 360, 600 - s, 4695, 2655);
     grdDefPlays = editorGrid(defense, "grdDefPlays", kUsedPlays + 1, 3, headings, 360, 600 - s, 4695, 2655);
+    for (TypedGrid* g : {grdOffPlays, grdDefPlays}) fitWholeRows(g);
     editorLabel(offense, "Label7", QStringLiteral("Bench Factor:"), 360, 3480 - s, 1095, 255);
     txtOffBench = editorBox(offense, "txtOffBench", 1560, 3480 - s, 735, 285);
     editorLabel(defense, "Label8", QStringLiteral("Bench Factor:"), 360, 3480 - s, 1095, 255);
@@ -108,8 +113,8 @@ void frmScoring::showForm(const ScoringForm& f) {
 
 void frmScoring::cmdOK_Click(int Index) {
     if (Index == 0) {
-        applyScoringForm(readForm(), ScoringRules);
-        accept();
+        // a refused number leaves the dialog open and the rules as they were
+        if (applyScoringForm(readForm(), ScoringRules)) accept();
     } else {
         reject();
     }

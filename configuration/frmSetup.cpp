@@ -16,6 +16,8 @@
 #include "core/gui/WindowHelpers.h"
 
 namespace {
+constexpr double kRightColumn = 2640;
+
 // A box whose background shows that it is filled from the list below it.
 void greyBackground(QLineEdit* box) {
     QPalette p = box->palette();
@@ -32,7 +34,6 @@ frmSetup::frmSetup(QWidget* parent) : EditorDialog(parent) {
                          QStringLiteral("Defense "), QStringLiteral("Scoring "), QStringLiteral("Data Files"),
                          QStringLiteral("Team Codes")},
                         120, 240, 6255, 3975);
-    SSTab1->setUsesScrollButtons(true);
     QWidget* pages[7];
     for (int i = 0; i < 7; ++i) pages[i] = SSTab1->widget(i);
 
@@ -51,18 +52,22 @@ frmSetup::frmSetup(QWidget* parent) : EditorDialog(parent) {
                                 1695, 375);
     cmdSaveSetup = editorButton(general, QStringLiteral("cmdSaveSetup"), QStringLiteral("Save Setup"), 360, 3300 - s,
                                 1695, 375);
-    editorLabel(general, "Label12", QStringLiteral("Team Roster Size:"), 2760, 1320 - s, 1455, 255);
+    // The captions of the number boxes and the check boxes below them stand
+    // somewhat left of their design place, so that "Maximum on Injured
+    // Reserve:" ends before its box in this system's font.
+    const double right = kRightColumn;
+    editorLabel(general, "Label12", QStringLiteral("Team Roster Size:"), right, 1320 - s, 1455, 255);
     txtNumPlayers = editorBox(general, "txtNumPlayers", 5160, 1260 - s, 495, 285);
-    editorLabel(general, "Label13", QStringLiteral("# Active Players:"), 2760, 1620 - s, 1455, 255);
+    editorLabel(general, "Label13", QStringLiteral("# Active Players:"), right, 1620 - s, 1455, 255);
     txtNumActivePlayers = editorBox(general, "txtNumActivePlayers", 5160, 1620 - s, 495, 285);
-    editorLabel(general, "Label4", QStringLiteral("Number of Weeks in Season:"), 2760, 1980 - s, 2175, 255);
+    editorLabel(general, "Label4", QStringLiteral("Number of Weeks in Season:"), right, 1980 - s, 2175, 255);
     txtNumWeeks = editorBox(general, "txtNumWeeks", 5160, 1980 - s, 495, 285);
-    editorLabel(general, "Label14", QStringLiteral("Maximum on Injured Reserve:"), 2760, 2340 - s, 2295, 255);
+    editorLabel(general, "Label14", QStringLiteral("Maximum on Injured Reserve:"), right, 2340 - s, 2295, 255);
     txtNumIR = editorBox(general, "txtNumIR", 5160, 2340 - s, 495, 285);
-    chkHeadToHead = editorCheck(general, "chkHeadToHead", QStringLiteral("Head-To-Head Competition Enabled"), 2760,
+    chkHeadToHead = editorCheck(general, "chkHeadToHead", QStringLiteral("Head-To-Head Competition Enabled"), right,
                                 2880 - s, 3135, 255);
     chkDefaultSetup =
-        editorCheck(general, "chkDefaultSetup", QStringLiteral("Save as default setup"), 2760, 3360 - s, 2055, 255);
+        editorCheck(general, "chkDefaultSetup", QStringLiteral("Save as default setup"), right, 3360 - s, 2055, 255);
 
     grdTeams = editorGrid(pages[1], "grdTeams", kMaxTeams + 1, 3,
                           {QString(), QStringLiteral("Team Name"), QStringLiteral("Manager")}, 360, 600 - s, 5535,
@@ -124,7 +129,10 @@ void frmSetup::Form_Load() {
     const double teamsWidth = 5535;
     setColWidths(grdTeams, {500, 2400, teamsWidth - 3225});
     for (int r = 1; r <= kMaxTeams; ++r) grdTeams->setCellText(r, 0, QString::number(r));
-    for (TypedGrid* g : {grdOffense, grdDefense}) setColWidths(g, {5535 - 1825, 750, 750});
+    for (TypedGrid* g : {grdOffense, grdDefense}) {
+        setColWidths(g, {5535 - 1825, 750, 750});
+        fitColumnToHeading(g, 2, 0);   // "Maximum"
+    }
     const double codeWidth = qRound((2295 - 100) / 2.0);
     setColWidths(grdTeamNames, {codeWidth, codeWidth});
 

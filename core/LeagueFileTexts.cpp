@@ -198,30 +198,33 @@ QByteArray formatDataFormatTexts(const DataFormatTexts& d) {
     return out.bytes();
 }
 
-namespace {
-bool leadingInt(const QString& text, int16_t& out) {
-    const auto v = toInt16(leadingValue(text));
-    if (!v) return false;
-    out = *v;
-    return true;
-}
-bool specFromTexts(const SpecTexts& t, FieldSpec& f) {
-    return leadingInt(t.start, f.Start) && leadingInt(t.length, f.Length) && leadingInt(t.play, f.Play);
-}
-}  // namespace
-
-bool dataFormatFromTexts(const DataFormatTexts& d, DataFormatRecord& out) {
+bool dataFormatFromTexts(const DataFormatTexts& d, DataFormatRecord& out, int* refusedValue) {
     DataFormatRecord r = out;
+    // The values in file order, each with the field it goes into.
+    int index = 0;
+    const auto take = [&index, refusedValue](const QString& text, int16_t& field) {
+        const auto v = toInt16(leadingValue(text));
+        if (!v) {
+            if (refusedValue) *refusedValue = index;
+            return false;
+        }
+        field = *v;
+        ++index;
+        return true;
+    };
+    const auto spec = [&take](const SpecTexts& t, FieldSpec& f) {
+        return take(t.start, f.Start) && take(t.length, f.Length) && take(t.play, f.Play);
+    };
     const auto layouts = layoutsInFileOrder(r);
     for (int l = 0; l < kLayouts; ++l) {
         const auto rows = layoutRows(*layouts[l]);
         for (int i = 0; i < kLayoutRows; ++i)
-            if (!specFromTexts(d.layouts[l][i], *rows[i])) return false;
+            if (!spec(d.layouts[l][i], *rows[i])) return false;
     }
     const auto rows = eligibilityRows(r.EligibilityFormat);
     for (int i = 0; i < kEligibilityRows; ++i)
-        if (!specFromTexts(d.eligibility[i], *rows[i])) return false;
-    if (!leadingInt(d.positionMethod, r.PositionMethod) || !leadingInt(d.headerLines, r.HeaderLines)) return false;
+        if (!spec(d.eligibility[i], *rows[i])) return false;
+    if (!take(d.positionMethod, r.PositionMethod) || !take(d.headerLines, r.HeaderLines)) return false;
     for (int i = 0; i < 4; ++i) r.FixedPositions[i] = d.fixedPositions[i];
     out = r;
     return true;

@@ -97,8 +97,10 @@ QByteArray formatDataFormatTexts(const DataFormatTexts& d);
 // Into the data format (LoadedDataFormat untouched): every value of the
 // layouts, the eligibility rows, the position method and the header lines by
 // its leading number rounded half to even; false, with `out` unchanged, when
-// one lies outside the 16-bit range.
-bool dataFormatFromTexts(const DataFormatTexts& d, DataFormatRecord& out);
+// one lies outside the 16-bit range. `refusedValue` then tells which, counted
+// from 0 in file order (line 1 of the file is value 0).
+bool dataFormatFromTexts(const DataFormatTexts& d, DataFormatRecord& out, int* refusedValue = nullptr);
+
 
 // The model's layouts in file order, for walking them alongside the texts.
 std::array<FileLayout*, kLayouts> layoutsInFileOrder(DataFormatRecord& d);

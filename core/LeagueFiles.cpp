@@ -1,8 +1,10 @@
 #include "core/LeagueFiles.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/AtomicSave.h"
 #include "core/JournalSave.h"
@@ -184,30 +186,32 @@ void ensureTeamTables() {
 
 // The frame the roster and the history file share: nothing happens when the
 // league ID names no file or the file is missing; a file that cannot be read
-// or does not match the league's teams and weeks is reported and changes
-// nothing; otherwise `put` takes each team's contents into the model.
-template <class Team, class Put>
-void loadSeasonFile(QString (*pathOf)(), const QString& fileName,
-                    std::optional<std::vector<Team>> (*parse)(const QByteArray&, int, int, QString*), Put put) {
-    if (!leagueIdUsable()) return;
+// or does not match the league's weeks is reported and changes nothing;
+// otherwise `put` takes each team's contents into the model, a team the file
+// does not hold (one added since it was written) with empty contents.
+// True when the file was taken into the model.
+template <class Parse, class Put>
+bool loadSeasonFile(QString (*pathOf)(), const QString& fileName, Parse parse, Put put) {
+    if (!leagueIdUsable()) return false;
     const QString path = pathOf();
-    if (!FileExists(path)) return;
+    if (!FileExists(path)) return false;
     BusyScope busy;
     QString error;
     const auto bytes = readWholeFile(path, &error);
     if (!bytes) {
         fileError(QStringLiteral("Cannot read the ") + fileName, path, error);
-        return;
+        return false;
     }
     QString why;
-    const auto teams = parse(*bytes, NumTeams, League.NumWeeks, &why);
+    const auto teams = parse(*bytes, &why);
     if (!teams) {
         fileError(QStringLiteral("The ") + fileName, path,
                   why + kCrLf + QStringLiteral("It does not match this league's teams and weeks and was not loaded."));
-        return;
+        return false;
     }
     ensureTeamTables();
     for (size_t t = 0; t < teams->size(); ++t) put(static_cast<int>(t), (*teams)[t], League.NumWeeks);
+    return true;
 }
 
 }  // namespace
@@ -226,40 +230,109 @@ QString updateJournalPath() {
     return leaguePath(QStringLiteral("\\Leagues"), League.LeagueID + QStringLiteral(" Update Journal"));
 }
 
+namespace {
+
+// One team's block of a roster file: its slot count, then its slots.
+bool readRosterTeam(LeagueTextReader& r, RosterTeam& team, int weeks, size_t t, QString* why) {
+    const auto where = [t] { return QStringLiteral("team %1").arg(t + 1); };
+    if (!r.int16(team.count)) {
+        setWhy(why, QStringLiteral("The slot count of %1 is missing or no number.").arg(where()));
+        return false;
+    }
+    if (team.count < 0 || team.count > kRosterSlots) {
+        setWhy(why, QStringLiteral("The slot count of %1 is %2; a team holds 0 to %3 slots.")
+                        .arg(where()).arg(team.count).arg(kRosterSlots));
+        return false;
+    }
+    for (int j = 0; j < team.count; ++j) {
+        RosterSlot& s = team.players[j];
+        bool ok = r.text(s.Name) && r.int16(s.ID) && r.text(s.Position) && r.text(s.ProTeam);
+        for (int w = 0; ok && w < weeks; ++w)
+            ok = r.int16(s.RecNo[w]) && r.int16(s.Status[w]) && readFloat(r, s.FP[w]);
+        if (!ok) {
+            setWhy(why, QStringLiteral("Slot %1 of %2 ends early or holds a value that is no number.")
+                            .arg(j + 1).arg(where()));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Nothing but blanks left, without reading on.
+bool endsHere(const LeagueTextReader& r) {
+    LeagueTextReader rest = r;
+    return onlyBlanksLeft(rest);
+}
+
+template <class Team>
+std::vector<Team> fittedTo(std::vector<Team> teams, int numTeams) {
+    teams.resize(static_cast<size_t>(numTeams < 0 ? 0 : numTeams));
+    return teams;
+}
+
+}  // namespace
+
 std::optional<std::vector<RosterTeam>> parseRosterFile(const QByteArray& bytes, int numTeams, int numWeeks,
                                                        QString* why) {
     LeagueTextReader r(bytes);
     const int weeks = clampWeeks(numWeeks);
     std::vector<RosterTeam> teams(static_cast<size_t>(numTeams < 0 ? 0 : numTeams));
-    for (size_t t = 0; t < teams.size(); ++t) {
-        RosterTeam& team = teams[t];
-        const auto where = [t] { return QStringLiteral("team %1").arg(t + 1); };
-        if (!r.int16(team.count)) {
-            setWhy(why, QStringLiteral("The slot count of %1 is missing or no number.").arg(where()));
-            return std::nullopt;
-        }
-        if (team.count < 0 || team.count > kRosterSlots) {
-            setWhy(why, QStringLiteral("The slot count of %1 is %2; a team holds 0 to %3 slots.")
-                            .arg(where()).arg(team.count).arg(kRosterSlots));
-            return std::nullopt;
-        }
-        for (int j = 0; j < team.count; ++j) {
-            RosterSlot& s = team.players[j];
-            bool ok = r.text(s.Name) && r.int16(s.ID) && r.text(s.Position) && r.text(s.ProTeam);
-            for (int w = 0; ok && w < weeks; ++w)
-                ok = r.int16(s.RecNo[w]) && r.int16(s.Status[w]) && readFloat(r, s.FP[w]);
-            if (!ok) {
-                setWhy(why, QStringLiteral("Slot %1 of %2 ends early or holds a value that is no number.")
-                                .arg(j + 1).arg(where()));
-                return std::nullopt;
-            }
-        }
-    }
+    for (size_t t = 0; t < teams.size(); ++t)
+        if (!readRosterTeam(r, teams[t], weeks, t, why)) return std::nullopt;
     if (!onlyBlanksLeft(r)) {
         setWhy(why, QStringLiteral("Values are left over after the last team."));
         return std::nullopt;
     }
     return teams;
+}
+
+std::optional<std::vector<RosterTeam>> parseRosterTeams(const QByteArray& bytes, int numWeeks, QString* why) {
+    LeagueTextReader r(bytes);
+    const int weeks = clampWeeks(numWeeks);
+    std::vector<RosterTeam> teams;
+    while (!endsHere(r)) {
+        if (teams.size() == static_cast<size_t>(kMaxTeams)) {
+            setWhy(why, QStringLiteral("Values are left over after the last team a league can have."));
+            return std::nullopt;
+        }
+        teams.emplace_back();
+        if (!readRosterTeam(r, teams.back(), weeks, teams.size() - 1, why)) return std::nullopt;
+    }
+    return teams;
+}
+
+std::vector<int> rosterFileSeasons(const QByteArray& bytes) {
+    std::vector<int> seasons;
+    for (int w = 0; w <= kMaxSeasonWeeks; ++w) {
+        const auto teams = parseRosterTeams(bytes, w);
+        if (!teams) continue;
+        bool anySlot = false;
+        for (const RosterTeam& t : *teams) anySlot = anySlot || t.count > 0;
+        if (anySlot) seasons.push_back(w);
+    }
+    return seasons;
+}
+
+std::optional<std::vector<RosterTeam>> readRosterTeams(const QByteArray& bytes, int numTeams, int numWeeks,
+                                                       QString* why, int* teamsInFile) {
+    if (auto exact = parseRosterFile(bytes, numTeams, numWeeks, why)) {
+        if (teamsInFile) *teamsInFile = numTeams < 0 ? 0 : numTeams;
+        return exact;
+    }
+    // Read by place only when the file's slots line up for this season
+    // length and no other: zeros of a longer season can read as teams
+    // without slots of a shorter one. A file without slots reads for any.
+    const std::vector<int> seasons = rosterFileSeasons(bytes);
+    if (!seasons.empty() && seasons != std::vector<int>{clampWeeks(numWeeks)}) {
+        setWhy(why, seasons.size() == 1
+                        ? QStringLiteral("It holds the rosters of a season of %1 weeks.").arg(seasons.front())
+                        : QStringLiteral("Its slots do not tell the season length they were written for."));
+        return std::nullopt;
+    }
+    auto teams = parseRosterTeams(bytes, numWeeks, why);
+    if (!teams) return std::nullopt;
+    if (teamsInFile) *teamsInFile = static_cast<int>(teams->size());
+    return fittedTo(std::move(*teams), numTeams);
 }
 
 QByteArray formatRosterFile(const std::vector<RosterTeam>& teams, int numWeeks) {
@@ -313,15 +386,34 @@ void putRosterTeam(int t, const RosterTeam& in, int numWeeks) {
     }
 }
 
-void LoadRosterFile() {
-    loadSeasonFile(rosterFilePath, QStringLiteral("Roster File"), parseRosterFile, putRosterTeam);
+namespace {
+// The roster file into the model; the teams the file holds, when it was taken.
+std::optional<int> loadRosterFile() {
+    int inFile = 0;
+    const bool loaded = loadSeasonFile(rosterFilePath, QStringLiteral("Roster File"),
+                                       [&inFile](const QByteArray& bytes, QString* why) {
+                                           return readRosterTeams(bytes, NumTeams, League.NumWeeks, why, &inFile);
+                                       },
+                                       putRosterTeam);
+    return loaded ? std::optional<int>(inFile) : std::nullopt;
 }
+}  // namespace
+
+void LoadRosterFile() { loadRosterFile(); }
 
 bool SaveRosterFile() {
     const QString path = rosterFilePath();
     if (!leagueIdUsable()) {
         fileError(QStringLiteral("Cannot write the Roster File"), path,
                   QStringLiteral("The League ID cannot be used as a file name."));
+        return false;
+    }
+    if (!rosterFileMayBeWritten()) return false;
+    // The rosters in memory are older than the cut-off update's: written
+    // over its roster they would leave its history beside another roster.
+    if (QFileInfo::exists(updateJournalPath())) {
+        fileError(QStringLiteral("Cannot write the Roster File"), path,
+                  QStringLiteral("A history update that was cut off is not yet complete."));
         return false;
     }
     BusyScope busy;
@@ -331,12 +423,7 @@ bool SaveRosterFile() {
         teams[t].count = PlayerCount[t];
         teams[t].players = League.Teams[t].Players;
     }
-    QString error, failedPath;
-    // a cut-off history update would otherwise put its roster back over this one
-    if (!completeJournal(updateJournalPath(), &failedPath, &error)) {
-        fileError(QStringLiteral("Cannot write the Roster File"), failedPath, error);
-        return false;
-    }
+    QString error;
     if (!saveWholeFile(path, formatRosterFile(teams, League.NumWeeks), &error)) {
         fileError(QStringLiteral("Cannot write the Roster File"), path, error);
         return false;
@@ -346,29 +433,59 @@ bool SaveRosterFile() {
 
 // ---- history file -------------------------------------------------------------
 
+namespace {
+
+bool readHistoryTeam(LeagueTextReader& r, TeamHistory& h, int weeks, size_t t, QString* why) {
+    for (int w = 0; w < weeks; ++w) {
+        bool ok = true;
+        for (int p = 0; ok && p < kUsedPlays; ++p)
+            ok = readFloat(r, h.OffPlayFP[w][p]) && readFloat(r, h.DefPlayFP[w][p]);
+        ok = ok && readFloat(r, h.OffUnits[w]) && readFloat(r, h.DefUnits[w]);
+        if (!ok) {
+            setWhy(why, QStringLiteral("Week %1 of team %2 ends early or holds a value that is no number.")
+                            .arg(w + 1).arg(t + 1));
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::vector<TeamHistory>> parseHistoryFile(const QByteArray& bytes, int numTeams, int numWeeks,
                                                          QString* why) {
     LeagueTextReader r(bytes);
     const int weeks = clampWeeks(numWeeks);
     std::vector<TeamHistory> teams(static_cast<size_t>(numTeams < 0 ? 0 : numTeams));
-    for (size_t t = 0; t < teams.size(); ++t) {
-        TeamHistory& h = teams[t];
-        for (int w = 0; w < weeks; ++w) {
-            bool ok = true;
-            for (int p = 0; ok && p < kUsedPlays; ++p)
-                ok = readFloat(r, h.OffPlayFP[w][p]) && readFloat(r, h.DefPlayFP[w][p]);
-            ok = ok && readFloat(r, h.OffUnits[w]) && readFloat(r, h.DefUnits[w]);
-            if (!ok) {
-                setWhy(why, QStringLiteral("Week %1 of team %2 ends early or holds a value that is no number.")
-                                .arg(w + 1).arg(t + 1));
-                return std::nullopt;
-            }
-        }
-    }
+    for (size_t t = 0; t < teams.size(); ++t)
+        if (!readHistoryTeam(r, teams[t], weeks, t, why)) return std::nullopt;
     if (!onlyBlanksLeft(r)) {
         setWhy(why, QStringLiteral("Values are left over after the last team."));
         return std::nullopt;
     }
+    return teams;
+}
+
+std::optional<std::vector<TeamHistory>> readHistoryTeams(const QByteArray& bytes, int numTeams, int numWeeks,
+                                                         std::optional<int> rosterTeams, QString* why) {
+    auto teams = parseHistoryFile(bytes, numTeams, numWeeks, why);
+    const int weeks = clampWeeks(numWeeks);
+    if (!rosterTeams) return teams;
+    if (!teams && weeks > 0) {
+        // As many whole teams of the season's weeks as the file holds.
+        LeagueTextReader r(bytes);
+        std::vector<TeamHistory> all;
+        while (!endsHere(r)) {
+            if (all.size() == static_cast<size_t>(kMaxTeams)) return std::nullopt;
+            all.emplace_back();
+            if (!readHistoryTeam(r, all.back(), weeks, all.size() - 1, nullptr)) return std::nullopt;
+        }
+        teams = fittedTo(std::move(all), numTeams);
+    }
+    if (!teams) return std::nullopt;
+    // The history of a team that the roster file no longer holds belongs to
+    // a team the league has dropped, not to one added in its place since.
+    for (size_t t = static_cast<size_t>(std::max(*rosterTeams, 0)); t < teams->size(); ++t) (*teams)[t] = TeamHistory{};
     return teams;
 }
 
@@ -436,12 +553,83 @@ void putTeamHistory(int t, const TeamHistory& in, int numWeeks) {
     }
 }
 
-void LoadLeagueHistory() {
-    loadSeasonFile(historyFilePath, QStringLiteral("League History File"), parseHistoryFile,
+namespace {
+// The teams the roster file holds, when it reads for the league's weeks.
+std::optional<int> rosterFileTeams() {
+    if (!leagueIdUsable()) return std::nullopt;
+    const auto bytes = readWholeFile(rosterFilePath());
+    int teams = 0;
+    if (!bytes || !readRosterTeams(*bytes, NumTeams, League.NumWeeks, nullptr, &teams)) return std::nullopt;
+    return teams;
+}
+
+// The history file into the model, given the teams the roster file holds.
+void loadLeagueHistory(std::optional<int> rosterTeams) {
+    loadSeasonFile(historyFilePath, QStringLiteral("League History File"),
+                   [rosterTeams](const QByteArray& bytes, QString* why) {
+                       return readHistoryTeams(bytes, NumTeams, League.NumWeeks, rosterTeams, why);
+                   },
                    [](int t, const TeamHistory& in, int weeks) {
                        putTeamHistory(t, in, weeks);
                        sumTeamHistory(League.Teams[static_cast<size_t>(t)].History, weeks);
                    });
+}
+}  // namespace
+
+void LoadLeagueHistory() { loadLeagueHistory(rosterFileTeams()); }
+
+bool rosterFileMayBeWritten() {
+    const QString kWhatToDo = QStringLiteral("Nothing was saved. ");
+    if (const auto disk = setupFileCounts(); disk && (disk->teams != NumTeams || disk->weeks != League.NumWeeks)) {
+        showMessage(QStringLiteral("The league in memory has %1 teams and %2 weeks, but its setup file")
+                            .arg(NumTeams)
+                            .arg(League.NumWeeks) +
+                        kCrLf + setupFilePath() + kCrLf +
+                        QStringLiteral("has %1 teams and %2 weeks: the league loaded from it would not read a roster "
+                                       "file saved now, or would lose rosters that it holds.")
+                            .arg(disk->teams)
+                            .arg(disk->weeks) +
+                        kCrLf + kCrLf + kWhatToDo +
+                        QStringLiteral("Save the league setup first (League Setup, \"Save Setup\"), or load the "
+                                       "league again, and then save the rosters."),
+                    appTitle(), Icon::Exclamation, Buttons::Ok);
+        return false;
+    }
+    // A roster file that the league does not read while it holds rosters of
+    // another season length: written over, they would be gone. (A file that
+    // reads as no roster file at all holds nothing to keep.)
+    const QString path = rosterFilePath();
+    if (!leagueIdUsable() || !FileExists(path)) return true;
+    const auto bytes = readWholeFile(path);
+    if (!bytes || readRosterTeams(*bytes, NumTeams, League.NumWeeks)) return true;
+    const std::vector<int> seasons = rosterFileSeasons(*bytes);
+    if (seasons.empty()) return true;
+    const QString season = seasons.size() == 1 ? QStringLiteral("a season of %1 weeks").arg(seasons.front())
+                                               : QStringLiteral("another season length");
+    showMessage(QStringLiteral("The roster file") + kCrLf + path + kCrLf +
+                    QStringLiteral("holds the rosters of %1, and the league has %2 weeks: saved now, the rosters it "
+                                   "holds would be lost.")
+                        .arg(season)
+                        .arg(League.NumWeeks) +
+                    kCrLf + kCrLf + kWhatToDo +
+                    QStringLiteral("Load the league with the setup of that season to keep these rosters, or move the "
+                                   "roster file out of the Rosters folder to start new ones."),
+                appTitle(), Icon::Exclamation, Buttons::Ok);
+    return false;
+}
+
+bool completeCutOffUpdate() {
+    if (!leagueIdUsable()) return true;
+    const QString journal = updateJournalPath();
+    if (!QFileInfo::exists(journal)) return true;
+    QString failedPath, why;
+    if (!completeJournal(journal, &failedPath, &why)) {
+        fileError(QStringLiteral("An interrupted history update cannot be completed:"), failedPath,
+                  why + kCrLf + QStringLiteral("No file was written."));
+        return false;
+    }
+    loadLeagueHistory(loadRosterFile());
+    return true;
 }
 
 // ---- scoring and data format files -------------------------------------------
@@ -449,41 +637,52 @@ void LoadLeagueHistory() {
 namespace {
 
 // The frame the scoring and the data format file share: the file `name` in
-// its folder, read by `read`. A name that cannot be part of a path, a missing
-// or unreadable file and one that `read` refuses (false) all show `missingText`
-// with the path, and the model keeps what it held.
+// its folder, read by `read`. A name that cannot be part of a path and a
+// missing file show `missingText` with the path; a file that cannot be read
+// or that `read` refuses (false, with why) shows the same, or, given the
+// file's `damagedWhat`, says that it cannot be loaded and why. The model
+// keeps what it held.
 template <class Read>
-void loadNamedFile(const QString& subFolder, const QString& name, const QString& missingText, Read read) {
+void loadNamedFile(const QString& subFolder, const QString& name, const QString& missingText,
+                   const QString& damagedWhat, Read read) {
     const QString path = filePathIn(subFolder, name);
-    const auto missing = [&path, &missingText] {
-        showMessage(missingText + kCrLf + path, appTitle(), Icon::Exclamation, Buttons::Ok);
-    };
     if (!isSafeName(name) || !FileExists(path)) {
-        missing();
+        showMessage(missingText + kCrLf + path, appTitle(), Icon::Exclamation, Buttons::Ok);
         return;
     }
     BusyScope busy;
+    QString why = QStringLiteral("The file cannot be read.");
     auto reader = LeagueTextReader::open(path);
-    if (!reader || !read(*reader)) missing();
+    if (reader && read(*reader, &why)) return;
+    if (damagedWhat.isEmpty())
+        showMessage(missingText + kCrLf + path, appTitle(), Icon::Exclamation, Buttons::Ok);
+    else
+        showMessage(QStringLiteral("The ") + damagedWhat + QStringLiteral(" cannot be loaded:") + kCrLf + path +
+                        kCrLf + kCrLf + why,
+                    QStringLiteral("File Load Error"), Icon::Exclamation, Buttons::Ok);
 }
 
 // The scoring file into ScoringRules; false, with ScoringRules unchanged, when
 // the file breaks off before its bench factors.
-bool readScoring(LeagueTextReader& r) {
-    const auto texts = parseScoringTexts(r);
+bool readScoring(LeagueTextReader& r, QString* why) {
+    const auto texts = parseScoringTexts(r, why);
     if (!texts) return false;
     scoringFromTexts(*texts, ScoringRules);
     return true;
 }
 
 // The data format file `name` into DataFormat; false, with DataFormat
-// unchanged, when the file breaks off or holds a number out of range.
-bool readDataFormat(LeagueTextReader& r, const QString& name) {
-    const auto texts = parseDataFormatTexts(r);
+// unchanged and why, when the file breaks off or holds a number out of range.
+bool readDataFormat(LeagueTextReader& r, const QString& name, QString* why) {
+    const auto texts = parseDataFormatTexts(r, why);
     if (!texts) return false;
     DataFormatRecord d = DataFormat;
     d.LoadedDataFormat = name;
-    if (!dataFormatFromTexts(*texts, d)) return false;
+    int refused = 0;
+    if (!dataFormatFromTexts(*texts, d, &refused)) {
+        if (why) *why = QStringLiteral("Line %1 holds a number outside -32768 to 32767.").arg(refused + 1);
+        return false;
+    }
     DataFormat = d;
     return true;
 }
@@ -492,15 +691,30 @@ bool readDataFormat(LeagueTextReader& r, const QString& name) {
 
 void LoadScoringFile(const QString& name) {
     ScoringRules.LoadedScoringFile = name;
-    loadNamedFile(QStringLiteral("\\Scoring"), name, QStringLiteral("Cannot Find Scoring File"), readScoring);
+    loadNamedFile(QStringLiteral("\\Scoring"), name, QStringLiteral("Cannot Find Scoring File"), QString(),
+                  readScoring);
 }
 
 void LoadDataFormat(const QString& name) {
     loadNamedFile(QStringLiteral("\\Data Format"), name, QStringLiteral("Cannot Find Data Format File"),
-                  [&name](LeagueTextReader& r) { return readDataFormat(r, name); });
+                  QStringLiteral("Data Format File"),
+                  [&name](LeagueTextReader& r, QString* why) { return readDataFormat(r, name, why); });
 }
 
 // ---- loading a league -----------------------------------------------------------
+
+std::optional<LeagueCounts> setupFileCounts() {
+    if (!leagueIdUsable()) return std::nullopt;
+    const QString path = filePathIn(QStringLiteral("\\Leagues\\Setup"), League.LeagueID);
+    if (!FileExists(path)) return std::nullopt;
+    auto reader = LeagueTextReader::open(path);
+    SetupFile file;
+    QString bad;
+    if (!reader || readSetup(*reader, file, &bad) != SetupResult::Ok) return std::nullopt;
+    return LeagueCounts{file.numTeams, file.league.NumWeeks};
+}
+
+QString setupFilePath() { return filePathIn(QStringLiteral("\\Leagues\\Setup"), League.LeagueID); }
 
 bool setupFileLoads(const QByteArray& bytes, QString* refusedName) {
     LeagueTextReader r(bytes);
@@ -571,8 +785,7 @@ void LoadLeagueSetup(const QString& name) {
     // be, neither file is loaded: the teams stay empty rather than mixed.
     QString failedPath, why;
     if (completeJournal(updateJournalPath(), &failedPath, &why)) {
-        LoadRosterFile();
-        LoadLeagueHistory();
+        loadLeagueHistory(loadRosterFile());
     } else {
         fileError(QStringLiteral("An interrupted history update cannot be completed:"), failedPath,
                   why + kCrLf + QStringLiteral("The roster and history files were not loaded."));

@@ -100,9 +100,11 @@ QString progressPercentText(int value, int maximum) {
 bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
     if (W < 1 || W > kMaxSeasonWeeks) return false;
     const int weeks = League.NumWeeks;
-    const int teams = NumTeams;
-    if (League.Teams.size() < static_cast<size_t>(teams) + 1) League.Teams.resize(static_cast<size_t>(teams) + 1);
-    if (PlayerCount.size() < static_cast<size_t>(teams) + 1) PlayerCount.resize(static_cast<size_t>(teams) + 1, 0);
+    const int leagueTeams = NumTeams;
+    if (League.Teams.size() < static_cast<size_t>(leagueTeams) + 1)
+        League.Teams.resize(static_cast<size_t>(leagueTeams) + 1);
+    if (PlayerCount.size() < static_cast<size_t>(leagueTeams) + 1)
+        PlayerCount.resize(static_cast<size_t>(leagueTeams) + 1, 0);
 
     // The three files must exist, checked in this order.
     const QString weekPath = playerFilePath(weekPeriodText(W));
@@ -126,11 +128,27 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
         return false;
     }
 
+    // The files are written for the league as its setup file on disk stands,
+    // so that the league loaded again reads them: its teams, a team added in
+    // memory since having no roster in them yet. Weeks of another season
+    // length would not read at all.
+    const auto disk = setupFileCounts();
+    if (disk && disk->weeks != weeks) {
+        unwritable(setupFilePath(),
+                   QStringLiteral("The league in memory has %1 weeks, but its setup file has %2: roster and history "
+                                  "files written now would not load with it.")
+                       .arg(weeks)
+                       .arg(disk->weeks),
+                   kNothingChanged + QStringLiteral(" Save the league setup, or load the league again, first."));
+        return false;
+    }
+    const int teams = disk ? disk->teams : leagueTeams;
+
     BusyScope busy;
     screen().status(QStringLiteral("Loading Team Rosters..."));
     ProcessEvents(1);
     int maximum = 1;
-    for (int t = 0; t < teams; ++t) maximum += PlayerCount[static_cast<size_t>(t)];
+    for (int t = 0; t < leagueTeams; ++t) maximum += PlayerCount[static_cast<size_t>(t)];
     if (progress.start) progress.start(maximum);
     // Whatever stops the update from here on leaves the bar and the
     // percentage empty again, as a finished update does.
@@ -158,12 +176,13 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
         unreadable(historyPath, QStringLiteral("The file cannot be opened."));
         return failed();
     }
-    auto roster = parseRosterFile(*rosterBytes, teams, weeks, &why);
+    int rosterTeams = 0;
+    auto roster = readRosterTeams(*rosterBytes, teams, weeks, &why, &rosterTeams);
     if (!roster) {
         unreadable(rosterPath, why);
         return failed();
     }
-    auto history = parseHistoryFile(*historyBytes, teams, weeks, &why);
+    auto history = readHistoryTeams(*historyBytes, teams, weeks, rosterTeams, &why);
     if (!history) {
         unreadable(historyPath, why);
         return failed();
@@ -240,10 +259,12 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
     ++value;
     if (progress.step) progress.step(value, maximum);
 
-    // The model takes the files' contents.
-    for (int t = 0; t < teams; ++t) {
-        putRosterTeam(t, (*roster)[static_cast<size_t>(t)], weeks);
-        putTeamHistory(t, (*history)[static_cast<size_t>(t)], weeks);
+    // The model takes the files' contents; a team the files do not hold has
+    // no roster and no history yet.
+    for (int t = 0; t < leagueTeams; ++t) {
+        const bool inFiles = t < teams;
+        putRosterTeam(t, inFiles ? (*roster)[static_cast<size_t>(t)] : RosterTeam{}, weeks);
+        putTeamHistory(t, inFiles ? (*history)[static_cast<size_t>(t)] : TeamHistory{}, weeks);
     }
     LoadLeagueHistory();
     if (progress.finish) progress.finish();

@@ -1,5 +1,6 @@
 #include "processing/PlayerFiles.h"
 
+#include <QDir>
 #include <QFile>
 
 #include "core/AtomicSave.h"
@@ -13,6 +14,21 @@ QString playerFilePath(const QString& periodText) {
 }
 
 QString eligibilityFilePath() { return playerFilePath(eligibilityPeriodText()); }
+
+QStringList playerFileNames(const QString& folder) {
+    // The leagues whose eligibility files may lie in the folder: the one
+    // loaded and every one with a setup file.
+    QStringList leagues = QDir(appPath(QStringLiteral("\\Leagues\\Setup"))).entryList(QDir::Files);
+    leagues << League.LeagueID;
+    const QString ending = QLatin1Char(' ') + eligibilityPeriodText();
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        const bool eligibility = name.endsWith(ending, Qt::CaseInsensitive) &&
+                                 leagues.contains(name.left(name.size() - ending.size()), Qt::CaseInsensitive);
+        if (!eligibility) names << name;
+    }
+    return names;
+}
 
 namespace {
 std::optional<std::vector<PlayerRecord>> readPlayerRecords(const QString& path, bool wholeRecordsOnly) {

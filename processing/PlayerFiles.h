@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "core/PlayerRecord.h"
 
@@ -18,6 +19,12 @@ inline QString eligibilityPeriodText() { return QStringLiteral("Eligibility"); }
 // to letter case.
 QString playerFilePath(const QString& periodText);
 QString eligibilityFilePath();
+
+// The player files of `folder`, by name without regard to letter case: every
+// file but the eligibility files ("<LeagueID> Eligibility" of the league
+// loaded or of a league with a setup file), whose records are no player
+// records.
+QStringList playerFileNames(const QString& folder);
 
 // Reading: nothing when the file cannot be opened.
 std::optional<std::vector<PlayerRecord>> readPlayerFile(const QString& path);

@@ -191,11 +191,22 @@ SaveResult SaveRoster(const GridCells& grid, int team, const RosterLeague& opene
                         appTitle(), Icon::Exclamation, Buttons::Ok);
         } else if (team < 0 || team >= NumTeams) {
             result = SaveResult::Nothing;
+        } else if (!rosterFileMayBeWritten() || !completeCutOffUpdate()) {
+            // nothing is stored: the roster file stays as it is on disk
         } else {
-            if (ReadRoster(grid, team, League.NumWeeks))
+            // The model takes the grid only together with the file: after a
+            // failed write it is put back, so that the league in memory is
+            // the league on disk and no later save writes the abandoned edit.
+            const auto before = League.Teams[static_cast<size_t>(team)].Players;
+            const int16_t count = PlayerCount[static_cast<size_t>(team)];
+            if (ReadRoster(grid, team, League.NumWeeks)) {
                 result = SaveResult::Cancelled;
-            else if (SaveRosterFile())
+            } else if (SaveRosterFile()) {
                 result = SaveResult::Saved;
+            } else {
+                League.Teams[static_cast<size_t>(team)].Players = before;
+                PlayerCount[static_cast<size_t>(team)] = count;
+            }
         }
     }
     screen().status(League.LeagueName);
@@ -261,6 +272,27 @@ void deleteRows(GridCells& grid, int startRow, int endRow) {
         for (int c = 0; c < cols; ++c) grid.setCellText(r, c, grid.cellText(r + n, c));
     for (int r = std::max(rows - n, startRow); r < rows; ++r)
         for (int c = 0; c < cols; ++c) grid.setCellText(r, c, QString());
+}
+
+int rowHoldingPlayer(const GridCells& grid, const PlayerIdentity& player) {
+    const auto id = rosterCellValue(player.ID.str());
+    if (!id || *id <= 0) return 0;
+    const int last = lastSlotRow(grid);
+    for (int r = 1; r <= last; ++r)
+        if (rosterCellValue(grid.cellText(r, 1)) == id) return r;
+    return 0;
+}
+
+int AddRosterPlayer(GridCells& grid, const PlayerIdentity& player) {
+    if (const int row = rowHoldingPlayer(grid, player)) {
+        showMessage(QStringLiteral("%1 (ID %2) is already on this team's roster, in row %3.")
+                            .arg(player.Name.trimmed(), player.ID.trimmed())
+                            .arg(row) +
+                        kCrLf + kCrLf + QStringLiteral("A player holds one roster slot; he was not added again."),
+                    appTitle(), Icon::Exclamation, Buttons::Ok);
+        return 0;
+    }
+    return addPlayerRow(grid, player);
 }
 
 int addPlayerRow(GridCells& grid, const PlayerIdentity& player) {

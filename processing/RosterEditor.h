@@ -79,8 +79,12 @@ struct RosterLeague {
 // Nothing: the league has no team whose roster the grid could be.
 enum class SaveResult { Saved, Cancelled, Failed, Nothing };
 
-// Save: status text and busy pointer, the league check, ReadRoster, and the
-// roster file of all teams written whole. The idle text comes back in every
+// Save: status text and busy pointer, the league checks (the league the
+// editor opened on, and a roster file the league loads again from its setup
+// file on disk), a history update that was cut off completed and taken into
+// the model, ReadRoster, and the roster file of all teams written whole.
+// When the file cannot be written the team's slots go back to what they
+// were, as the file on disk holds them. The idle text comes back in every
 // case.
 SaveResult SaveRoster(const GridCells& grid, int team, const RosterLeague& opened);
 
@@ -104,3 +108,13 @@ void deleteRows(GridCells& grid, int startRow, int endRow);
 // Puts the player into the first row (1..99) whose name is blank; gives back
 // that row, or 0 when every row holds a name.
 int addPlayerRow(GridCells& grid, const PlayerIdentity& player);
+
+// The row (1..99) whose ID cell holds the player's ID, the ID by which the
+// history update finds his record; 0 when none does or his ID is no number
+// above 0.
+int rowHoldingPlayer(const GridCells& grid, const PlayerIdentity& player);
+
+// Add: the player into the first free row, unless a row already holds him: a
+// second slot would score his points twice. Gives back the row, or 0 when
+// nothing was added (a message names the row that holds him).
+int AddRosterPlayer(GridCells& grid, const PlayerIdentity& player);

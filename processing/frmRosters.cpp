@@ -343,7 +343,7 @@ void frmRosters::cmdAdd_Click() {
     Dirty = 1;
     if (const auto picked = pickedPlayer(lblSelectedPlayer->text())) SelectedPlayer = *picked;
     LastPlayerFileIndex = static_cast<int16_t>(File1->currentRow());
-    addPlayerRow(*cells_, SelectedPlayer);
+    AddRosterPlayer(*cells_, SelectedPlayer);
     lblSelectedPlayer->clear();
     List1->setCurrentRow(-1);
     List1->clearSelection();

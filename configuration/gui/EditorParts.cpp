@@ -1,7 +1,10 @@
 #include "configuration/gui/EditorParts.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "configuration/gui/TabRows.h"
 #include "configuration/gui/TypedGrid.h"
 #include "core/Paths.h"
 #include "core/gui/WindowHelpers.h"
@@ -81,9 +85,17 @@ std::optional<QString> selectedName(QListWidget* list) {
     return item->text();
 }
 
+namespace {
+// A tab control whose strip is the editors' own (TabRows).
+class EditorTabWidget : public QTabWidget {
+public:
+    EditorTabWidget(int tabsPerRow, QWidget* parent) : QTabWidget(parent) { setTabBar(new TabRows(tabsPerRow, this)); }
+};
+}  // namespace
+
 QTabWidget* editorTabs(QWidget* parent, const QStringList& captions, double left, double top, double width,
-                       double height) {
-    auto* tabs = new QTabWidget(parent);
+                       double height, int tabsPerRow) {
+    auto* tabs = new EditorTabWidget(tabsPerRow, parent);
     tabs->setObjectName(QStringLiteral("SSTab1"));
     placeTwips(tabs, left, top, width, height);
     for (const QString& caption : captions) tabs->addTab(new QWidget, caption);
@@ -124,6 +136,21 @@ TypedGrid* editorGrid(QWidget* parent, const char* name, int rows, int cols, con
     for (int c = 0; c < cols && c < headings.size(); ++c) g->setCellText(0, c, headings[c]);
     placeTwips(g, left, top, width, height);
     return g;
+}
+
+void fitColumnToHeading(TypedGrid* grid, int col, int giver) {
+    const int wanted = grid->horizontalHeader()->sectionSizeHint(col);
+    const int more = wanted - grid->columnWidth(col);
+    if (more <= 0) return;
+    grid->setColumnWidth(col, wanted);
+    grid->setColumnWidth(giver, std::max(grid->columnWidth(giver) - more, 0));
+}
+
+void fitWholeRows(TypedGrid* grid) {
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    const int around = 2 * grid->frameWidth() + grid->horizontalHeader()->sizeHint().height();
+    const int rows = (grid->height() - around) / rowHeight;
+    if (rows > 0) grid->resize(grid->width(), around + rows * rowHeight);
 }
 
 void setColWidths(TypedGrid* grid, std::initializer_list<double> widths) {

@@ -46,8 +46,9 @@ void fillFileList(QListWidget* list, const QString& subFolder);
 std::optional<QString> selectedName(QListWidget* list);
 
 // The editor's tab control "SSTab1" with one empty page a caption, in order.
+// Its tabs all stand in view, in rows of `tabsPerRow` (0: all in one row).
 QTabWidget* editorTabs(QWidget* parent, const QStringList& captions, double left, double top, double width,
-                       double height);
+                       double height, int tabsPerRow = 0);
 
 // The pair "cmdOK(0)" OK and "cmdOK(1)" Cancel on one row, each click
 // handed to `click` with its index.
@@ -68,6 +69,14 @@ TypedGrid* editorGrid(QWidget* parent, const char* name, int rows, int cols, con
 
 // The grid's columns from the left, one width in twips each.
 void setColWidths(TypedGrid* grid, std::initializer_list<double> widths);
+
+// Widens column `col` to what its heading needs in the grid's font, when
+// its width does not, taking the room from column `giver`.
+void fitColumnToHeading(TypedGrid* grid, int col, int giver);
+
+// Makes the grid no higher than its heading and the whole rows it shows,
+// so that its last row in view is not cut.
+void fitWholeRows(TypedGrid* grid);
 
 // The editors' dialog base: Enter and Esc press no button (in a grid they
 // are typing), and the close box is Cancel. Its places were set for an 8

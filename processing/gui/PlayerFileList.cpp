@@ -3,13 +3,13 @@
 #include <memory>
 #include <utility>
 
-#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 
 #include "core/Paths.h"
 #include "core/Screen.h"
+#include "processing/PlayerFiles.h"
 #include "processing/PlayerList.h"
 
 QString playerFilesFolder() { return appPath(QStringLiteral("\\Leagues\\Player Files")); }
@@ -17,7 +17,7 @@ QString playerFilesFolder() { return appPath(QStringLiteral("\\Leagues\\Player F
 void fillPlayerFileList(QListWidget* files, const QString& folder) {
     const QSignalBlocker quiet(files);
     files->clear();
-    files->addItems(QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    files->addItems(playerFileNames(folder));
 }
 
 namespace {

@@ -10,7 +10,8 @@ class QWidget;
 // The folder the pickers list: AppDir/Leagues/Player Files.
 QString playerFilesFolder();
 
-// Fills the file list with every file of the folder, sorted by name.
+// Fills the file list with the player files of the folder, sorted by name
+// (the eligibility files left out).
 void fillPlayerFileList(QListWidget* files, const QString& folder);
 
 // Lists the players of the file chosen in `files` into `players`, under the

@@ -5,6 +5,7 @@
 
 #include "configuration/DataFormatForm.h"
 #include "configuration/Unwritable.h"
+#include "core/LeagueFiles.h"
 #include "support/FakeScreen.h"
 #include "support/SampleLeague.h"
 #include "support/TempAppDir.h"
@@ -109,6 +110,55 @@ TEST(DataFormatForm, OkRefusesNumbersOutOfRange) {
     DataFormatRecord d;
     EXPECT_TRUE(applyDataFormatForm(f, d));
     EXPECT_EQ(d.EligibilityFormat.Positions[6].Play, 32767);
+}
+
+TEST(DataFormatForm, SaveRefusesWhatLoadingTheFileWouldRefuse) {
+    // Written, such a file would not load, and the league would keep its old
+    // layouts: nothing is written, and the field is named.
+    struct Case {
+        void (*set)(DataFormatForm&);
+        const char* message;
+    } cases[] = {
+        {[](DataFormatForm& f) { f.layouts[0][0][0] = "99999"; },
+         "Start of row 1 of Weekly Off 1 must be a number from -32768 to 32767."},
+        {[](DataFormatForm& f) { f.layouts[7][24][2] = "-32769"; },
+         "Play of row 25 of STD Def 2 must be a number from -32768 to 32767."},
+        {[](DataFormatForm& f) { elig(f, 10) = {"1", "1", "32700", "D"}; },
+         "Position of row 10 of Eligibility (saved with 100 added for \"D\") must be a number from -32768 to 32767."},
+        {[](DataFormatForm& f) { elig(f, 43) = {"1", "40000", "2", "O"}; },
+         "Length of row 43 of Eligibility must be a number from -32768 to 32767."},
+        {[](DataFormatForm& f) { f.headerLines = "1e6"; }, "Header lines must be a number from -32768 to 32767."},
+    };
+    for (const Case& c : cases) {
+        TempAppDir app;
+        FakeScreen fake;
+        app.write("Data Format/Mine", "old bytes");
+        DataFormatForm f;
+        f.fileFormat = "Mine";
+        elig(f, 4) = {"5", "3", "3", "D"};
+        c.set(f);
+        const DataFormatForm before = f;
+        EXPECT_FALSE(saveDataFormatForm(f)) << c.message;
+        ASSERT_EQ(fake.messages.size(), 1u) << c.message;
+        EXPECT_EQ(fake.messages[0].text, c.message);
+        EXPECT_EQ(fake.messages[0].title, "Tallyforge");
+        EXPECT_EQ(fake.messages[0].icon, Icon::Exclamation);
+        EXPECT_EQ(app.read("Data Format/Mine"), "old bytes") << c.message;
+        EXPECT_EQ(f.eligibility, before.eligibility) << c.message;
+        EXPECT_EQ(fake.busyDepth, 0);
+    }
+    // the edges of the range are written, and the file loads
+    TempAppDir app;
+    FakeScreen fake;
+    DataFormatForm f;
+    f.fileFormat = "Edges";
+    f.layouts[0][0][0] = "32767";
+    elig(f, 10) = {"1", "1", "32667", "D"};
+    ASSERT_TRUE(saveDataFormatForm(f));
+    LoadDataFormat("Edges");
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(DataFormat.WeeklyOff1.PlayerName.Start, 32767);
+    EXPECT_EQ(DataFormat.EligibilityFormat.Positions[6].Play, 32767);
 }
 
 TEST(DataFormatForm, DefensiveRowsGoToTheFileWithOneHundredAdded) {

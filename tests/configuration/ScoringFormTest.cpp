@@ -45,7 +45,7 @@ TEST(ScoringForm, OkStoresNumbersByTheirLeadingValue) {
     ScoringRecord r;
     r.OffPlays[20].Value = 9;
     r.OffPlays[1].Value = 3;
-    applyScoringForm(f, r);
+    ASSERT_TRUE(applyScoringForm(f, r));
     EXPECT_EQ(r.LoadedScoringFile, " Trailing  ");
     EXPECT_EQ(r.OffUnitName, " Off ");
     EXPECT_EQ(r.OffPlays[0].Name.str(), "A play name longer than t");
@@ -57,6 +57,57 @@ TEST(ScoringForm, OkStoresNumbersByTheirLeadingValue) {
     EXPECT_EQ(r.OffBenchFactor, 0.5f);
     EXPECT_EQ(r.DefBenchFactor, 0.0f);
     EXPECT_EQ(r.OffPlays[20].Value, 9.0f);
+}
+
+TEST(ScoringForm, ANumberBeyondSinglePrecisionIsRefusedByOkAndSave) {
+    // Stored, it would be infinite: the editor would show it as 0 while a
+    // player with one such play scored infinite points.
+    struct Case {
+        const char* what;
+        void (*set)(ScoringTexts&);
+        const char* named;
+    } cases[] = {
+        {"an offensive value", [](ScoringTexts& t) { t.offPlays[2].value = "1e39"; }, "The Value of offensive play row 3"},
+        {"a defensive value below the range", [](ScoringTexts& t) { t.defPlays[19].value = "-4e38 pts"; },
+         "The Value of defensive play row 20"},
+        {"the offensive bench factor", [](ScoringTexts& t) { t.offBench = "1e39"; }, "The offensive Bench Factor"},
+        {"the defensive bench factor", [](ScoringTexts& t) { t.defBench = "1E400"; }, "The defensive Bench Factor"},
+    };
+    for (const Case& c : cases) {
+        TempAppDir app;
+        FakeScreen fake;
+        ScoringForm f;
+        f.scoringFile = "Rules";
+        f.texts.offPlays[0].value = "2";
+        c.set(f.texts);
+        ScoringRecord r;
+        r.LoadedScoringFile = "Before";
+        r.OffPlays[0].Value = 7;
+        EXPECT_FALSE(applyScoringForm(f, r)) << c.what;
+        EXPECT_EQ(r.LoadedScoringFile, "Before") << c.what;
+        EXPECT_EQ(r.OffPlays[0].Value, 7.0f) << c.what;
+        EXPECT_FALSE(saveScoringForm(f)) << c.what;
+        EXPECT_FALSE(QFile::exists(app.file("Scoring/Rules"))) << c.what;
+        ASSERT_EQ(fake.messages.size(), 2u) << c.what;
+        for (const auto& m : fake.messages) {
+            EXPECT_EQ(m.text, QString::fromLatin1(c.named) + " must be a number from -3.4E+38 to 3.4E+38.") << c.what;
+            EXPECT_EQ(m.title, "Tallyforge");
+            EXPECT_EQ(m.icon, Icon::Exclamation);
+        }
+    }
+    // the largest single-precision values themselves are taken
+    TempAppDir app;
+    FakeScreen fake;
+    ScoringForm f;
+    f.scoringFile = "Rules";
+    f.texts.offPlays[0].value = "3.4e38";
+    f.texts.defBench = "-3.4e38";
+    ScoringRecord r;
+    ASSERT_TRUE(applyScoringForm(f, r));
+    EXPECT_EQ(r.OffPlays[0].Value, 3.4e38f);
+    EXPECT_EQ(r.DefBenchFactor, -3.4e38f);
+    EXPECT_TRUE(saveScoringForm(f));
+    EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST(ScoringForm, LoadThenSaveUnchangedGivesTheSameFile) {

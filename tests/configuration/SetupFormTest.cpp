@@ -138,6 +138,51 @@ TEST(SetupForm, OkWithMoreTeamsGrowsTheTables) {
     EXPECT_EQ(League.Teams[98].TeamName, "T98");
 }
 
+TEST(SetupForm, ATeamNameOfBlanksEndsTheTeamList) {
+    TempAppDir app;
+    FakeScreen fake;
+    resetTeams(4);
+    NumTeams = 4;
+    SetupForm f = smallForm();
+    f.teams[2] = {"   ", "Manager of no team"};
+    f.teams[3] = {"Delta", "Dee"};
+    EXPECT_EQ(enteredTeams(f), 2);
+    ASSERT_TRUE(applySetupForm(f));
+    EXPECT_EQ(NumTeams, 2);
+    EXPECT_EQ(League.Teams.size(), 3u);
+    ASSERT_TRUE(saveSetupForm(f, false));
+    const auto saved = parseSetupTexts(app.read(kSetup + "New"));
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->teams.size(), 2u);
+    EXPECT_EQ(saved->teams[1].first, "Beta");
+}
+
+TEST(SetupForm, OkWithFewerTeamsEmptiesTheRecordAfterTheLast) {
+    // The record after the last team is the spare that nothing fills: the
+    // team that stood there goes, with its roster and history.
+    TempAppDir app;
+    FakeScreen fake;
+    resetTeams(3);
+    NumTeams = 3;
+    TeamRecord& gone = League.Teams[2];
+    gone.TeamName = "Gamma";
+    gone.Manager = "Gus";
+    gone.Players[0].Name = "Old Player";
+    gone.Players[0].ID = 5;
+    gone.History.SeasonFP = 12;
+    PlayerCount[2] = 1;
+    ASSERT_TRUE(applySetupForm(smallForm()));
+    ASSERT_EQ(NumTeams, 2);
+    ASSERT_EQ(League.Teams.size(), 3u);
+    const TeamRecord& spare = League.Teams[2];
+    EXPECT_TRUE(spare.TeamName.isEmpty());
+    EXPECT_TRUE(spare.Manager.isEmpty());
+    EXPECT_EQ(spare.Players[0].ID, 0);
+    EXPECT_EQ(spare.Players[0].Name.trimmed(), "");
+    EXPECT_EQ(spare.History.SeasonFP, 0);
+    EXPECT_EQ(PlayerCount[2], 0);
+}
+
 TEST(SetupForm, OkRefusesNumbersTheModelCannotHold) {
     struct Case {
         const char* what;
@@ -146,6 +191,13 @@ TEST(SetupForm, OkRefusesNumbersTheModelCannotHold) {
     } cases[] = {
         {"26 weeks", [](SetupForm& f) { f.numWeeks = "26"; }, "Number of weeks in season may not exceed 25"},
         {"25.5 weeks", [](SetupForm& f) { f.numWeeks = "25.5"; }, "Number of weeks in season may not exceed 25"},
+        // a typo in the weeks box would shorten every roster at the next roster save
+        {"l6 weeks", [](SetupForm& f) { f.numWeeks = "l6"; }, "Number of weeks in season must be a whole number"},
+        {"no weeks", [](SetupForm& f) { f.numWeeks = ""; }, "Number of weeks in season must be a whole number"},
+        {"16 and a letter", [](SetupForm& f) { f.numWeeks = "16x"; }, "Number of weeks in season must be a whole number"},
+        {"2.5 weeks", [](SetupForm& f) { f.numWeeks = "2.5"; }, "Number of weeks in season must be a whole number"},
+        {"-3 weeks", [](SetupForm& f) { f.numWeeks = "-3"; }, "Number of weeks in season may not be below 1"},
+        {"0 weeks", [](SetupForm& f) { f.numWeeks = "0"; }, "Number of weeks in season may not be below 1"},
         {"roster size", [](SetupForm& f) { f.numPlayers = "40000"; }, "Team Roster Size"},
         {"injured", [](SetupForm& f) { f.numIR = "-32769"; }, "Maximum on Injured Reserve"},
         {"maximum", [](SetupForm& f) { f.defense[4].maximum = "99999"; }, "defensive position row 5"},
@@ -167,7 +219,7 @@ TEST(SetupForm, OkRefusesNumbersTheModelCannotHold) {
     TempAppDir app;
     FakeScreen fake;
     SetupForm f = smallForm();
-    f.numWeeks = "25";
+    f.numWeeks = " 25 ";
     f.numPlayers = "32767";
     f.numIR = "-32768";
     EXPECT_TRUE(applySetupForm(f));
@@ -177,15 +229,23 @@ TEST(SetupForm, OkRefusesNumbersTheModelCannotHold) {
 }
 
 TEST(SetupForm, WeeksMessageHasNoIconAndTheProgramTitle) {
-    TempAppDir app;
-    FakeScreen fake;
-    SetupForm f = smallForm();
-    f.numWeeks = "26";
-    EXPECT_FALSE(applySetupForm(f));
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "Number of weeks in season may not exceed 25");
-    EXPECT_EQ(fake.messages[0].icon, Icon::None);
-    EXPECT_EQ(fake.messages[0].title, appTitle());
+    const std::pair<const char*, const char*> cases[] = {
+        {"26", "Number of weeks in season may not exceed 25"},
+        {"l6", "Number of weeks in season must be a whole number"},
+        {"0", "Number of weeks in season may not be below 1"},
+    };
+    for (const auto& [weeks, text] : cases) {
+        TempAppDir app;
+        FakeScreen fake;
+        SetupForm f = smallForm();
+        f.numWeeks = weeks;
+        EXPECT_FALSE(applySetupForm(f)) << weeks;
+        ASSERT_EQ(fake.messages.size(), 1u) << weeks;
+        EXPECT_EQ(fake.messages[0].text, text);
+        EXPECT_EQ(fake.messages[0].icon, Icon::None);
+        EXPECT_EQ(fake.messages[0].buttons, Buttons::Ok);
+        EXPECT_EQ(fake.messages[0].title, appTitle());
+    }
 }
 
 TEST(SetupForm, SaveWritesWhatTheLoaderReads) {
@@ -194,7 +254,7 @@ TEST(SetupForm, SaveWritesWhatTheLoaderReads) {
     SetupForm f = smallForm();
     f.teams[0].first = " Alpha ";
     f.teams[3] = {"After the gap", "X"};   // row 3 is blank: the list ends before it
-    f.numWeeks = "";
+    f.numWeeks = "16.0";
     f.numIR = "2.5";
     f.offense[0] = {"Quarterback", "QB", "3.5"};
     f.offense[1] = {"Kicker", "K*", ""};
@@ -206,7 +266,7 @@ TEST(SetupForm, SaveWritesWhatTheLoaderReads) {
     ASSERT_TRUE(saveSetupForm(f, false));
     EXPECT_TRUE(fake.messages.empty());
     const QByteArray bytes = app.read(kSetup + "New");
-    EXPECT_TRUE(bytes.startsWith("\"New League\"\r\n\"New\"\r\n15\r\n12\r\n0\r\n2.5\r\n2\r\n\" Alpha \"\r\n\"Ann\"\r\n"
+    EXPECT_TRUE(bytes.startsWith("\"New League\"\r\n\"New\"\r\n15\r\n12\r\n16\r\n2.5\r\n2\r\n\" Alpha \"\r\n\"Ann\"\r\n"
                                  "\"Beta\"\r\n\"Bob\"\r\n\"Quarterback\"\r\n\"QB\"\r\n\"3.5\"\r\n\"Kicker\"\r\n\"K*\"\r\n\"\"\r\n"))
         << bytes.left(200).toStdString();
     EXPECT_TRUE(QFileInfo(app.file("Data Files/Data")).isDir());
@@ -245,9 +305,18 @@ TEST(SetupForm, SaveRefusalsWriteNothing) {
          "iiii\" cannot be used"},
         {"scoring name too long", [](SetupForm& f) { f.scoringFile = QString(256, 's'); }, "File Name Error",
          "ssss\" cannot be used"},
+        // IDs that would not load back as themselves
+        {"ID with a double quote", [](SetupForm& f) { f.leagueId = "My \"Best\" League"; }, "Tallyforge",
+         "Invalid LeagueID!\r\n\r\n\"My \"Best\" League\" would be read back from its setup file as \"My 'Best' League\""},
+        {"ID outside the code page", [](SetupForm& f) { f.leagueId = QString::fromUtf8("Liga \xce\xa9"); }, "Tallyforge",
+         "Invalid LeagueID!\r\n\r\n"},
+        {"hidden ID", [](SetupForm& f) { f.leagueId = " .League"; }, "Tallyforge",
+         "Invalid LeagueID!\r\n\r\nA League ID that begins with \".\" names a hidden file"},
         {"26 weeks", [](SetupForm& f) { f.numWeeks = "26"; }, "Tallyforge", "may not exceed 25"},
         {"25.5 weeks", [](SetupForm& f) { f.numWeeks = "25.5"; }, "Tallyforge", "may not exceed 25"},
-        {"negative weeks", [](SetupForm& f) { f.numWeeks = "-1"; }, "Tallyforge", "below 0"},
+        {"negative weeks", [](SetupForm& f) { f.numWeeks = "-1"; }, "Tallyforge", "may not be below 1"},
+        {"no weeks", [](SetupForm& f) { f.numWeeks = ""; }, "Tallyforge", "must be a whole number"},
+        {"a letter in the weeks", [](SetupForm& f) { f.numWeeks = "l6"; }, "Tallyforge", "must be a whole number"},
         {"maximum", [](SetupForm& f) { f.offense[0].maximum = "32768"; }, "Tallyforge", "offensive position row 1"},
     };
     for (const Case& c : cases) {
@@ -262,10 +331,40 @@ TEST(SetupForm, SaveRefusalsWriteNothing) {
         EXPECT_EQ(fake.messages[0].title, c.title) << c.what;
         EXPECT_TRUE(fake.messages[0].text.contains(c.message)) << c.what;
         EXPECT_EQ(app.read(kSetup + "Old"), "old bytes") << c.what;
-        EXPECT_EQ(QDir(app.file("Leagues/Setup")).entryList(QDir::Files).size(), 1) << c.what;
+        EXPECT_EQ(QDir(app.file("Leagues/Setup")).entryList(QDir::Files | QDir::Hidden).size(), 1) << c.what;
         EXPECT_FALSE(QFile::exists(app.file("Leagues/Old"))) << c.what;
         EXPECT_TRUE(DefaultLeague.isEmpty()) << c.what;
     }
+}
+
+TEST(SetupForm, SaveKeepsTheSeasonLengthTheRostersWereSavedFor) {
+    // Saved with other weeks, the league would not load its roster file, and
+    // the next roster save would replace every roster in it.
+    TempAppDir app;
+    FakeScreen fake;
+    copySampleLeague(app);
+    const QByteArray before = app.read(kSetup + "Sample");
+    SetupForm f;
+    ASSERT_TRUE(loadSetupForm(QString("Sample"), f));
+    f.numWeeks = "15";
+    EXPECT_FALSE(saveSetupForm(f, false));
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text,
+              "The roster file\r\n" + app.file("Leagues/Rosters/Sample Roster") +
+                  "\r\nholds the rosters of a season of 16 weeks: with 15 weeks the league would not load them."
+                  "\r\n\r\nNothing was saved. Keep the number of weeks of that season, or move the roster file out "
+                  "of the Rosters folder to start new rosters.");
+    EXPECT_EQ(app.read(kSetup + "Sample"), before);
+
+    // other teams are no other season; nor is another league with no rosters yet
+    fake.messages.clear();
+    f.numWeeks = "16";
+    f.teams[8] = {"Newcomers", "Nia"};
+    EXPECT_TRUE(saveSetupForm(f, false));
+    f.leagueId = "Fresh";
+    f.numWeeks = "15";
+    EXPECT_TRUE(saveSetupForm(f, false));
+    EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST(SetupForm, SaveThatFailsKeepsTheOldFile) {

@@ -49,6 +49,21 @@ TEST(frmScoring, TypedValueIsStoredByOk) {
     EXPECT_EQ(ScoringRules.OffPlays[19].Name.trimmed(), "Last Play");
 }
 
+TEST(frmScoring, OkWithAValueBeyondSinglePrecisionKeepsTheDialogOpen) {
+    FakeScreen fake;
+    SampleLeagueApp app;
+    const float before = ScoringRules.OffPlays[0].Value;
+    frmScoring w;
+    w.show();
+    control<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
+    typeInto(control<TypedGrid>(w, "grdOffPlays"), 1, 2, "1e39");
+    control<QPushButton>(w, "cmdOK(0)")->click();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(fake.messages[0].text.startsWith("The Value of offensive play row 1"));
+    EXPECT_EQ(ScoringRules.OffPlays[0].Value, before);
+}
+
 TEST(frmScoring, DoubleClickLoadsAndCancelLeavesTheRules) {
     FakeScreen fake;
     SampleLeagueApp app;

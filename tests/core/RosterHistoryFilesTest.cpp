@@ -378,3 +378,103 @@ TEST(HistoryFile, PutTeamTakesTheSeasonsStoredValuesAndLeavesTotals) {
     EXPECT_EQ(h.SeasonFP, 99.0f);
     EXPECT_EQ(League.Teams[1].History.OffUnits[1], 0.0f);
 }
+
+TEST(RosterFile, ATeamAddedSinceItWasWrittenLoadsEmptyAndAGoneTeamIsLeftOut) {
+    // A file keeps its teams in the league's team order: a league that has
+    // gained a team (not yet saved with the rosters) or lost one reads the
+    // teams by their place.
+    for (const int teams : {3, 1}) {
+        TempAppDir app;
+        FakeScreen fake;
+        setUpLeague(teams, 2);
+        PlayerCount[0] = 7;
+        if (teams == 3) {
+            PlayerCount[2] = 4;
+            League.Teams[2].Players[0].ID = 66;
+            League.Teams[2].History.OffPlayFP[0][0] = 5;
+            League.Teams[2].History.SeasonFP = 5;
+        }
+        app.write(QStringLiteral("Leagues/Rosters/Sample Roster"), rosterTwoTeamsTwoWeeks());
+        app.write(QStringLiteral("Leagues/History Files/Sample History"), historyFile(2, 2, 6, 3));
+        LoadRosterFile();
+        LoadLeagueHistory();
+        EXPECT_TRUE(fake.messages.empty()) << teams;
+        EXPECT_EQ(PlayerCount[0], 1) << teams;
+        EXPECT_EQ(League.Teams[0].Players[0].ID, 42) << teams;
+        EXPECT_EQ(League.Teams[0].History.OffSeasonFP, 12) << teams;
+        if (teams == 3) {
+            EXPECT_EQ(PlayerCount[1], 0);
+            EXPECT_EQ(League.Teams[1].History.DefUnitsTot, 6);
+            // the team the files do not hold yet: an empty roster, no history
+            EXPECT_EQ(PlayerCount[2], 0);
+            EXPECT_EQ(League.Teams[2].History.OffPlayFP[0][0], 0);
+            EXPECT_EQ(League.Teams[2].History.SeasonFP, 0);
+        }
+    }
+}
+
+TEST(HistoryFile, AnotherTeamCountIsReadByPlaceOnlyWhenTheRosterFileConfirmsTheWeeks) {
+    // The history file's values do not tell teams from weeks: two teams of
+    // three weeks are as many values as three teams of two.
+    TempAppDir app;
+    FakeScreen fake;
+    setUpLeague(3, 2);
+    League.Teams[0].History.OffPlayFP[0][0] = 7;
+    app.write(QStringLiteral("Leagues/History Files/Sample History"), historyFile(2, 2, 6));
+    LoadLeagueHistory();   // no roster file: its weeks are not known
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].title, QStringLiteral("File Error"));
+    EXPECT_EQ(League.Teams[0].History.OffPlayFP[0][0], 7);
+
+    fake.messages.clear();
+    app.write(QStringLiteral("Leagues/Rosters/Sample Roster"), rosterTwoTeamsTwoWeeks());
+    LoadLeagueHistory();
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(League.Teams[0].History.OffPlayFP[0][0], 6);
+
+    // a team the roster file no longer holds has no history, though the
+    // history file still holds the team that stood there
+    fake.messages.clear();
+    app.write(QStringLiteral("Leagues/Rosters/Sample Roster"), lines({"1",
+                                                                       "\"Quill, Ambrose      \"", "42", "\"OF  \"", "\"HAR \"",
+                                                                       "3", "1", "2.5", "0", "0", "-1"}));
+    app.write(QStringLiteral("Leagues/History Files/Sample History"), historyFile(2, 2, 6, 4));
+    LoadLeagueHistory();
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(League.Teams[0].History.OffSeasonFP, 12);
+    EXPECT_EQ(League.Teams[1].History.DefUnitsTot, 0);
+
+    // a roster file of another season length confirms nothing
+    fake.messages.clear();
+    setUpLeague(3, 3);
+    app.write(QStringLiteral("Leagues/History Files/Sample History"), historyFile(1, 6, 6));
+    LoadLeagueHistory();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(League.Teams[0].History.OffPlayFP[0][0], 0);
+}
+
+TEST(RosterFile, ATeamCountOfItsOwnIsReadOnlyWhenItsSlotsTellTheSeason) {
+    // Two teams of five weeks whose last slot ends in zeros: read for three
+    // weeks, the zeros left over would be teams without slots.
+    std::vector<RosterTeam> teams(2);
+    teams[1].count = 1;
+    teams[1].players[0].Name = "Kept";
+    teams[1].players[0].ID = 4;
+    const QByteArray fiveWeeks = formatRosterFile(teams, 5);
+    EXPECT_GT(rosterFileSeasons(fiveWeeks).size(), 1u);
+    EXPECT_FALSE(readRosterTeams(fiveWeeks, 3, 3).has_value());
+    EXPECT_FALSE(readRosterTeams(fiveWeeks, 3, 5).has_value());
+    EXPECT_TRUE(readRosterTeams(fiveWeeks, 2, 5).has_value());   // its own counts
+    // slots that tell their season: other team counts read by place
+    EXPECT_EQ(rosterFileSeasons(rosterTwoTeamsTwoWeeks()), std::vector<int>{2});
+    const auto three = readRosterTeams(rosterTwoTeamsTwoWeeks(), 3, 2);
+    ASSERT_TRUE(three.has_value());
+    ASSERT_EQ(three->size(), 3u);
+    EXPECT_EQ((*three)[0].players[0].ID, 42);
+    EXPECT_EQ((*three)[2].count, 0);
+    // without slots the file holds counts only
+    const auto empty = readRosterTeams("0\r\n0\r\n", 1, 7);
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(empty->size(), 1u);
+    EXPECT_TRUE(rosterFileSeasons("old bytes").empty());
+}

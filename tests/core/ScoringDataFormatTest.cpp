@@ -172,11 +172,18 @@ TEST(DataFormatFile, ReadsTheValuesInTheirOrder) {
 TEST(DataFormatFile, MissingOrDamagedFileKeepsThePreviousFormat) {
     auto outOfRange = kCells;
     outOfRange.push_back({300, "40000"});
-    struct Case { const char* what; QString name; QByteArray bytes; } cases[] = {
-        {"missing", QStringLiteral("Gone"), QByteArray()},
-        {"empty name", QString(), QByteArray()},
-        {"fewer than 735 values", QStringLiteral("Short"), dataFormatFile(kCells, 734)},
-        {"a value beyond 16 bits", QStringLiteral("Wide"), dataFormatFile(outOfRange)},
+    // A file that is there but damaged is not reported as missing.
+    const auto damaged = [](const char* why) {
+        return QStringLiteral("The Data Format File cannot be loaded:\r\n%1\r\n\r\n") + QString::fromLatin1(why);
+    };
+    struct Case { const char* what; QString name; QByteArray bytes; QString text; const char* title; } cases[] = {
+        {"missing", QStringLiteral("Gone"), QByteArray(), QStringLiteral("Cannot Find Data Format File\r\n%1"),
+         "Tallyforge"},
+        {"empty name", QString(), QByteArray(), QStringLiteral("Cannot Find Data Format File\r\n%1"), "Tallyforge"},
+        {"fewer than 735 values", QStringLiteral("Short"), dataFormatFile(kCells, 734),
+         damaged("The file ends before its 735th value."), "File Load Error"},
+        {"a value beyond 16 bits", QStringLiteral("Wide"), dataFormatFile(outOfRange),
+         damaged("Line 300 holds a number outside -32768 to 32767."), "File Load Error"},
     };
     for (const auto& c : cases) {
         TempAppDir app;
@@ -187,10 +194,8 @@ TEST(DataFormatFile, MissingOrDamagedFileKeepsThePreviousFormat) {
         if (!c.bytes.isEmpty()) app.write(QStringLiteral("Data Format/") + c.name, c.bytes);
         LoadDataFormat(c.name);
         ASSERT_EQ(fake.messages.size(), 1u) << c.what;
-        EXPECT_EQ(fake.messages[0].text,
-                  QStringLiteral("Cannot Find Data Format File\r\n") + app.file(QStringLiteral("Data Format/") + c.name))
-            << c.what;
-        EXPECT_EQ(fake.messages[0].title, QStringLiteral("Tallyforge"));
+        EXPECT_EQ(fake.messages[0].text, c.text.arg(app.file(QStringLiteral("Data Format/") + c.name))) << c.what;
+        EXPECT_EQ(fake.messages[0].title, QString::fromLatin1(c.title));
         EXPECT_EQ(fake.messages[0].icon, Icon::Exclamation);
         EXPECT_EQ(DataFormat.LoadedDataFormat, QStringLiteral("Old")) << c.what;
         EXPECT_EQ(DataFormat.HeaderLines, 9) << c.what;

@@ -19,6 +19,7 @@
 #include "core/Model.h"
 #include "processing/HistoryUpdate.h"
 #include "processing/PlayerFiles.h"
+#include "processing/RosterEditor.h"
 #include "support/ChildProcess.h"
 #include "support/Controls.h"
 #include "support/FakeScreen.h"
@@ -269,25 +270,25 @@ TEST(HistoryUpdate, MissingOrMismatchedFilesChangeNothing) {
     struct Case {
         const char* what;
         bool week, roster, history;
-        int rosterTeams, historyWeeks;
+        int rosterWeeks, historyWeeks;
         QByteArray rosterTail;
         int reported;   // 0 week file, 1 roster file, 2 history file
         bool missing;
     } cases[] = {
-        {"no week file", false, true, true, 2, 3, "", 0, true},
-        {"no roster file", true, false, true, 2, 3, "", 1, true},
-        {"no history file", true, true, false, 2, 3, "", 2, true},
-        {"no files at all: the week file first", false, false, false, 2, 3, "", 0, true},
-        {"roster of three teams", true, true, true, 3, 3, "", 1, false},
-        {"roster with values left over", true, true, true, 2, 3, "\"left over\"\r\n", 1, false},
-        {"history of two weeks", true, true, true, 2, 2, "", 2, false},
+        {"no week file", false, true, true, 3, 3, "", 0, true},
+        {"no roster file", true, false, true, 3, 3, "", 1, true},
+        {"no history file", true, true, false, 3, 3, "", 2, true},
+        {"no files at all: the week file first", false, false, false, 3, 3, "", 0, true},
+        {"roster of four weeks", true, true, true, 4, 3, "", 1, false},
+        {"roster with values left over", true, true, true, 3, 3, "\"left over\"\r\n", 1, false},
+        {"history of two weeks", true, true, true, 3, 2, "", 2, false},
     };
     for (const auto& c : cases) {
         UpdateLeague league;
         if (c.week) league.writeWeek(kW, weekTwoRecords());
-        std::vector<RosterTeam> roster = mainRoster();
-        if (c.rosterTeams == 3) roster.push_back(team({slot("Z", 99, "QB", 1)}));
-        if (c.roster) league.dir.write("Leagues/Rosters/TST Roster", formatRosterFile(roster, 3) + c.rosterTail);
+        const std::vector<RosterTeam> roster = mainRoster();
+        if (c.roster)
+            league.dir.write("Leagues/Rosters/TST Roster", formatRosterFile(roster, c.rosterWeeks) + c.rosterTail);
         std::vector<TeamHistory> history = mainHistory();
         if (c.history) league.writeHistory(history, c.historyWeeks);
         const QByteArray rosterBefore = league.roster(), historyBefore = league.history();
@@ -402,6 +403,84 @@ ChildResult updateKilledAt(JournalStep step, int index) {
 }
 
 }  // namespace
+
+namespace {
+// The main files on disk with a setup file of two teams, and the pair that
+// the update of week 2 writes from them.
+FilePair mainFilesAndTheirUpdate(const UpdateLeague& league) {
+    writeMainFiles(league);
+    writeSetupFileOfCounts(league.dir, 2, 3);
+    const FilePair before = pairOf(league);
+    EXPECT_TRUE(RunHistoryUpdate(kW));
+    const FilePair updated = pairOf(league);
+    putPair(league, before);
+    return updated;
+}
+}  // namespace
+
+TEST(HistoryUpdate, ATeamAddedInMemoryHasAnEmptyRosterAndTheFilesKeepTheTeamsOnDisk) {
+    // OK in the setup editor gave the league a third team; its setup file on
+    // disk, and so the files, still have two.
+    UpdateLeague league;
+    const FilePair twoTeams = mainFilesAndTheirUpdate(league);
+
+    NumTeams = 3;
+    League.Teams.resize(4);
+    PlayerCount.resize(4, 0);
+    PlayerCount[2] = 2;   // a roster in memory that no file holds
+    League.Teams[2].History.OffPlayFP[kIdx][0] = 50;
+    league.fake.messages.clear();
+    EXPECT_TRUE(RunHistoryUpdate(kW));
+    EXPECT_TRUE(league.fake.messages.empty());
+    // the files are those of the league on disk
+    EXPECT_TRUE(pairOf(league) == twoTeams);
+    EXPECT_EQ(PlayerCount[2], 0);
+    EXPECT_EQ(League.Teams[2].History.OffPlayFP[kIdx][0], 0);
+    EXPECT_EQ(League.Teams[2].History.SeasonFP, 0);
+    EXPECT_EQ(League.Teams[0].History.OffPlayFP[kIdx][0],
+              parseHistoryFile(twoTeams.history, 2, 3)->at(0).OffPlayFP[kIdx][0]);
+
+    // the setup saved with the third team, the files of two teams take it
+    writeSetupFileOfCounts(league.dir, 3, 3);
+    EXPECT_TRUE(RunHistoryUpdate(kW));
+    EXPECT_TRUE(league.fake.messages.empty());
+    const auto roster = parseRosterFile(league.roster(), 3, 3);
+    const auto history = parseHistoryFile(league.history(), 3, 3);
+    ASSERT_TRUE(roster.has_value());
+    ASSERT_TRUE(history.has_value());
+    EXPECT_EQ((*roster)[2].count, 0);
+    EXPECT_EQ((*roster)[1].players[0].RecNo[kIdx], 5);
+    EXPECT_EQ((*history)[2].OffPlayFP[kIdx][0], 0);
+}
+
+TEST(HistoryUpdate, ATeamGoneInMemoryIsStillScoredForTheLeagueOnDisk) {
+    // OK left the league one team; the setup file on disk has both, and the
+    // second team's roster and history stay in the files.
+    UpdateLeague league;
+    const FilePair twoTeams = mainFilesAndTheirUpdate(league);
+
+    NumTeams = 1;
+    League.Teams.resize(2);
+    PlayerCount.resize(2);
+    EXPECT_TRUE(RunHistoryUpdate(kW));
+    EXPECT_TRUE(league.fake.messages.empty());
+    EXPECT_TRUE(pairOf(league) == twoTeams);
+    EXPECT_EQ(PlayerCount[0], 7);
+}
+
+TEST(HistoryUpdate, WeeksInMemoryOtherThanOnDiskChangeNothing) {
+    UpdateLeague league;
+    writeMainFiles(league);
+    writeSetupFileOfCounts(league.dir, 2, 4);
+    const FilePair before = pairOf(league);
+    EXPECT_FALSE(RunHistoryUpdate(kW));
+    ASSERT_EQ(league.fake.messages.size(), 1u);
+    EXPECT_EQ(league.fake.messages[0].title, "Update Error");
+    EXPECT_TRUE(league.fake.messages[0].text.contains("The league in memory has 3 weeks, but its setup file has 4"));
+    EXPECT_TRUE(league.fake.messages[0].text.contains(league.dir.file("Leagues/Setup/TST")));
+    EXPECT_TRUE(pairOf(league) == before);
+    EXPECT_EQ(league.fake.busyDepth, 0);
+}
 
 TEST(HistoryUpdate, KilledAtEachStepLeavesBothFilesOldOrBothNew) {
     UpdateLeague league;
@@ -628,32 +707,90 @@ TEST(HistoryUpdate, SecondMoveFailingSaysWhatIsOnDiskAndTheLoadCompletesIt) {
     EXPECT_FALSE(QFileInfo::exists(journalPath(league)));
 }
 
-TEST(HistoryUpdate, InitializeAndRosterSaveCompleteACutOffUpdateFirst) {
-    // Otherwise the journal would put the cut-off update's files back over
-    // what they wrote when the league is next loaded.
-    for (const bool initialize : {true, false}) {
-        const char* what = initialize ? "Initialize" : "roster save";
+TEST(HistoryUpdate, InitializeCompletesACutOffUpdateFirst) {
+    // Otherwise the journal would put the cut-off update's history back over
+    // the zeros when the league is next loaded.
+    UpdateLeague league;
+    writeMainFiles(league);
+    ASSERT_TRUE(updateKilledAt(JournalStep::FileMoved, 0).killedBy(SIGKILL));
+    ASSERT_TRUE(QFileInfo::exists(journalPath(league)));
+    league.fake.answers.push_back(Answer::Ok);
+    ASSERT_TRUE(InitializeHistory());
+    const QByteArray written = league.history();
+    EXPECT_FALSE(QFileInfo::exists(journalPath(league)));
+    ASSERT_TRUE(completeJournal(journalPath(league)));
+    EXPECT_EQ(league.history(), written);
+    EXPECT_EQ(league.history().count("0\r\n"), 2 * 3 * 42);
+}
+
+TEST(HistoryUpdate, ARosterSaveAfterACutOffUpdateLeavesBothFilesOfThatUpdate) {
+    // The update said both files would hold it; the roster editor, opened on
+    // the rosters before it, saves an edit. The pair on disk must then be the
+    // update's, with the edit: never its history beside the old roster.
+    enum class Cut { Killed, HistoryMoveFails, HistoryMoveStillFails };
+    for (const Cut cut : {Cut::Killed, Cut::HistoryMoveFails, Cut::HistoryMoveStillFails}) {
+        const int what = static_cast<int>(cut);
         UpdateLeague league;
         writeMainFiles(league);
-        ASSERT_TRUE(updateKilledAt(JournalStep::FileMoved, 0).killedBy(SIGKILL)) << what;
-        ASSERT_TRUE(QFileInfo::exists(journalPath(league))) << what;
-        QByteArray written;
-        if (initialize) {
-            league.fake.answers.push_back(Answer::Ok);
-            ASSERT_TRUE(InitializeHistory()) << what;
-            written = league.history();
+        const FilePair before = pairOf(league);
+        ASSERT_TRUE(RunHistoryUpdate(kW)) << what;
+        const FilePair after = pairOf(league);
+        putPair(league, before);
+        resetTeams(NumTeams);
+        LoadRosterFile();
+        LoadLeagueHistory();
+        // the editor's grid of team 2 as it opened, and one status changed
+        CellTable grid(kRosterGridRows, rosterGridCols(3));
+        LoadRosterRows(grid, 1, 3);
+        grid.setCellText(2, rosterWeekColumn(3), "3");
+
+        const QString history = league.historyPath();
+        if (cut == Cut::Killed) {
+            ASSERT_TRUE(updateKilledAt(JournalStep::FileMoved, 0).killedBy(SIGKILL)) << what;
         } else {
-            PlayerCount[0] = 1;
-            League.Teams[0].Players[0] = slot("Saved", 3, "QB", 1);
-            PlayerCount[1] = 0;
-            ASSERT_TRUE(SaveRosterFile()) << what;
-            written = league.roster();
+            // once the roster is in place, a folder takes the history file's name
+            setHistoryUpdateStopPoint([&](JournalStep s, int i) {
+                if (s == JournalStep::FileMoved && i == 0) {
+                    QFile::rename(history, history + " aside");
+                    QDir().mkpath(history + "/in the way");
+                }
+            });
+            EXPECT_FALSE(RunHistoryUpdate(kW)) << what;
+            setHistoryUpdateStopPoint({});
+            if (cut == Cut::HistoryMoveFails) {
+                QDir(history).removeRecursively();
+                QFile::rename(history + " aside", history);
+            }
         }
+        ASSERT_TRUE(QFileInfo::exists(journalPath(league))) << what;
+        EXPECT_EQ(League.Teams[1].Players[0].RecNo[kIdx], 0) << what;   // memory holds the rosters before it
+        league.fake.messages.clear();
+
+        // the week-count alerts are answered OK
+        const SaveResult saved = SaveRoster(grid, 1, RosterLeague::current());
+        if (cut == Cut::HistoryMoveStillFails) {
+            // the update cannot be completed: nothing is written over either file
+            EXPECT_EQ(saved, SaveResult::Failed) << what;
+            ASSERT_FALSE(league.fake.messages.empty());
+            EXPECT_EQ(league.fake.messages.back().title, "File Error");
+            EXPECT_EQ(league.roster(), after.roster) << what;
+            QDir(history).removeRecursively();
+            QFile::rename(history + " aside", history);
+            ASSERT_TRUE(completeJournal(journalPath(league))) << what;   // as the next load does
+            EXPECT_TRUE(pairOf(league) == after) << what;
+            continue;
+        }
+        EXPECT_EQ(saved, SaveResult::Saved) << what;
         EXPECT_FALSE(QFileInfo::exists(journalPath(league))) << what;
-        ASSERT_TRUE(completeJournal(journalPath(league))) << what;
-        EXPECT_EQ(initialize ? league.history() : league.roster(), written) << what;
-        EXPECT_EQ(initialize ? league.history().count("0\r\n") : league.readRoster()[0].count,
-                  initialize ? 2 * 3 * 42 : 1)
+        EXPECT_EQ(league.history(), after.history) << what;
+        auto want = parseRosterFile(after.roster, 2, 3).value();
+        want[1].players[1].Status[2] = 3;
+        EXPECT_EQ(league.roster(), formatRosterFile(want, 3)) << what;
+        // and memory holds what the files do
+        EXPECT_EQ(League.Teams[1].Players[0].RecNo[kIdx], 5) << what;
+        EXPECT_EQ(League.Teams[0].Players[1].RecNo[kIdx], want[0].players[1].RecNo[kIdx]) << what;
+        EXPECT_EQ(League.Teams[0].History.OffPlayFP[kIdx][0],
+                  parseHistoryFile(after.history, 2, 3).value()[0].OffPlayFP[kIdx][0])
             << what;
     }
 }

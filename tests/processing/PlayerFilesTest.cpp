@@ -25,3 +25,17 @@ TEST(PlayerFiles, CountsWholeRecordsAndReadsByNumber) {
     League.LeagueID = QStringLiteral("SAMPLE");
     EXPECT_EQ(playerFilePath(QStringLiteral("week 3")), path);
 }
+
+TEST(PlayerFiles, TheListOfPlayerFilesLeavesTheEligibilityFilesOut) {
+    // An eligibility file holds 193-byte records: listed as a player file it
+    // would show meaningless players that Add then puts on a roster.
+    TempAppDir app;
+    League.LeagueID = QStringLiteral("TST");
+    app.write(QStringLiteral("Leagues/Setup/Other"), "a setup");
+    for (const char* name : {"TST Week 2", "tst eligibility", "TST Week 10", "Other Eligibility", "Other Week 1",
+                             "Stray Eligibility", "TST Eligibility old"})
+        app.write(QStringLiteral("Leagues/Player Files/") + QString::fromLatin1(name), "x");
+    // a league without a setup file here names no eligibility file but the loaded one's
+    EXPECT_EQ(playerFileNames(app.file(QStringLiteral("Leagues/Player Files"))),
+              (QStringList{"Other Week 1", "Stray Eligibility", "TST Eligibility old", "TST Week 10", "TST Week 2"}));
+}

@@ -10,6 +10,7 @@
 #include "support/FakeScreen.h"
 #include "support/TempAppDir.h"
 #include "support/TestLeague.h"
+#include "configuration/Unwritable.h"
 
 namespace {
 
@@ -120,6 +121,12 @@ TEST(ReadRoster, WeekCountAlerts) {
           "Roster File Alert: The roster ends at row 14, which has no player ID.\r\n\r\n"
           "The players from row 14 down will not be stored."},
          false},
+        {"a roster of exactly the roster size, the active count met: no alert",
+         [](RosterFixture& f) {
+             f.players(1, 9, "1", "1", "1");
+             f.players(10, 12, "0", "0", "0");
+         },
+         {}, {}, false},
         {"an active row without an ID is counted as active",
          [](RosterFixture& f) {
              f.players(1, 8, "1");
@@ -275,6 +282,48 @@ TEST(RosterGrid, AddFillsTheFirstRowWithoutAName) {
     for (int r = 1; r < kRosterGridRows; ++r) EXPECT_EQ(full.grid.cellText(r, 0), before.cellText(r, 0));
 }
 
+TEST(RosterGrid, AddRefusesAPlayerTheGridHoldsAlready) {
+    // Two slots of one ID would both be scored by the update.
+    struct Case {
+        const char* what;
+        const char* id;       // the picked player's ID
+        int holdingRow;       // 0: he is added
+    } cases[] = {
+        {"the same ID", "103", 3},
+        {"the ID as the picker cuts it, with blanks", "105  ", 5},
+        {"a row below the end of the roster holds him", "140", 40},
+        {"another ID", "199", 0},
+        {"no ID", "     ", 0},
+    };
+    for (const auto& c : cases) {
+        RosterFixture f;
+        f.players(1, 5);
+        f.row(40, {"Stray", "140.2", "P", "BOS"});
+        PlayerIdentity p;
+        p.Name = "Again, Somebody";
+        p.ID = c.id;
+        p.Position = "P";
+        const CellTable before = f.grid;
+        EXPECT_EQ(rowHoldingPlayer(f.grid, p), c.holdingRow) << c.what;
+        const int added = AddRosterPlayer(f.grid, p);
+        if (c.holdingRow > 0) {
+            EXPECT_EQ(added, 0) << c.what;
+            for (int r = 1; r < kRosterGridRows; ++r)
+                for (int col = 0; col < 7; ++col) ASSERT_EQ(f.grid.cellText(r, col), before.cellText(r, col)) << c.what;
+            ASSERT_EQ(f.fake.messages.size(), 1u) << c.what;
+            EXPECT_EQ(f.fake.messages[0].text,
+                      QStringLiteral("Again, Somebody (ID %1) is already on this team's roster, in row %2.\r\n\r\n"
+                                     "A player holds one roster slot; he was not added again.")
+                          .arg(QString::fromLatin1(c.id).trimmed())
+                          .arg(c.holdingRow));
+            EXPECT_EQ(f.fake.messages[0].icon, Icon::Exclamation);
+        } else {
+            EXPECT_EQ(added, 6) << c.what;
+            EXPECT_TRUE(f.fake.messages.empty()) << c.what;
+        }
+    }
+}
+
 TEST(RosterGrid, CopyTextAndPasteBlocks) {
     RosterFixture f;
     f.players(1, 5, "1", "2", "3");
@@ -388,6 +437,122 @@ TEST(SaveRoster, RefusesWhenAnotherLeagueIsLoadedAndWhenAlertIsCancelled) {
     f.fake.messages.clear();
     EXPECT_EQ(SaveRoster(f.grid, 0, opened), SaveResult::Saved);
     EXPECT_TRUE(f.fake.messages.empty());
+}
+
+TEST(SaveRoster, RefusesWhileTheTeamsOrWeeksInMemoryDifferFromTheSetupFileOnDisk) {
+    // The league loaded again from its setup file would not read a roster
+    // file of other counts, or would lose the rosters of the teams that the
+    // memory no longer has.
+    struct Case {
+        const char* what;
+        int diskTeams, diskWeeks;
+        const char* told;
+    } cases[] = {
+        {"a team more on disk", 3, 3, "has 2 teams and 3 weeks, but its setup file"},
+        {"a team fewer on disk", 1, 3, "has 1 teams and 3 weeks: the league loaded from it"},
+        {"other weeks on disk", 2, 5, "has 2 teams and 5 weeks: the league loaded from it"},
+    };
+    for (const Case& c : cases) {
+        RosterFixture f;
+        writeSetupFileOfCounts(f.app, c.diskTeams, c.diskWeeks);
+        f.app.write(QStringLiteral("Leagues/Rosters/TST Roster"), "old");
+        f.players(1, 2);
+        EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Failed) << c.what;
+        ASSERT_EQ(f.fake.messages.size(), 1u) << c.what;
+        const auto& m = f.fake.messages[0];
+        EXPECT_EQ(m.title, "Tallyforge") << c.what;
+        EXPECT_EQ(m.icon, Icon::Exclamation) << c.what;
+        EXPECT_TRUE(m.text.contains(QString::fromLatin1(c.told))) << c.what << ": " << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(f.app.file(QStringLiteral("Leagues/Setup/TST")))) << c.what;
+        EXPECT_TRUE(m.text.contains("Save the league setup first")) << c.what;
+        EXPECT_EQ(PlayerCount[0], 0) << c.what;
+        EXPECT_EQ(f.app.read(QStringLiteral("Leagues/Rosters/TST Roster")), "old") << c.what;
+        EXPECT_EQ(f.fake.lastStatus(), "Test League") << c.what;
+        EXPECT_EQ(f.fake.busyDepth, 0) << c.what;
+    }
+    // the same counts on disk: saved
+    RosterFixture f;
+    writeSetupFileOfCounts(f.app, 2, 3);
+    f.players(1, 2);
+    EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Saved);
+    EXPECT_EQ(PlayerCount[0], 2);
+}
+
+TEST(SaveRoster, NeverWritesOverTheRostersOfAnotherSeasonLength) {
+    // A league whose setup was saved with another number of weeks does not
+    // load its roster file; saved, the editor's one team would replace them all.
+    RosterFixture f;
+    std::vector<RosterTeam> teams(2);
+    teams[1].count = 1;
+    teams[1].players[0].Name = "Kept";
+    teams[1].players[0].ID = 4;
+    const QByteArray fiveWeeks = formatRosterFile(teams, 5);
+    f.app.write(QStringLiteral("Leagues/Rosters/TST Roster"), fiveWeeks);
+    f.players(1, 2);
+    EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Failed);
+    ASSERT_EQ(f.fake.messages.size(), 1u);
+    EXPECT_TRUE(f.fake.messages[0].text.contains(
+        "holds the rosters of another season length, and the league has 3 weeks: saved now, the rosters it holds "
+        "would be lost."))
+        << f.fake.messages[0].text.toStdString();
+    EXPECT_EQ(f.app.read(QStringLiteral("Leagues/Rosters/TST Roster")), fiveWeeks);
+    EXPECT_EQ(PlayerCount[0], 0);
+
+    // slots that tell their season are named by it
+    teams[1].players[0].RecNo[4] = 7;
+    teams[1].players[0].FP[4] = 1.5f;
+    f.fake.messages.clear();
+    f.app.write(QStringLiteral("Leagues/Rosters/TST Roster"), formatRosterFile(teams, 5));
+    EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Failed);
+    ASSERT_EQ(f.fake.messages.size(), 1u);
+    EXPECT_TRUE(f.fake.messages[0].text.contains("holds the rosters of a season of 5 weeks, and the league has 3 weeks"))
+        << f.fake.messages[0].text.toStdString();
+
+    // a file that is no roster file of any season holds nothing to keep
+    f.fake.messages.clear();
+    f.app.write(QStringLiteral("Leagues/Rosters/TST Roster"), "old");
+    EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Saved);
+    EXPECT_TRUE(f.fake.messages.empty());
+}
+
+TEST(SaveRoster, AFailedWriteLeavesTheLeagueInMemoryAsOnDisk) {
+    RosterFixture f;
+    PlayerCount[0] = 1;
+    f.slot(0, 0).Name = "Saved";
+    f.slot(0, 0).ID = 5;
+    f.slot(0, 0).RecNo[1] = 8;
+    ASSERT_EQ(SaveRoster(CellTable(kRosterGridRows, rosterGridCols(3)), 1, RosterLeague::current()), SaveResult::Saved);
+    const QByteArray onDisk = f.app.read(QStringLiteral("Leagues/Rosters/TST Roster"));
+    ASSERT_FALSE(onDisk.isEmpty());
+
+    // the roster folder cannot take the new file
+    const QString folder = f.app.file(QStringLiteral("Leagues/Rosters"));
+    {
+        Unwritable locked(folder);
+        if (!locked.works()) GTEST_SKIP() << "no folder can be made to refuse files here";
+        f.row(1, {"Abandoned", "7", "QB", "NYY", "0"});
+        f.row(2, {"Second", "8", "QB", "NYY", "0"});
+        EXPECT_EQ(SaveRoster(f.grid, 0, RosterLeague::current()), SaveResult::Failed);
+    }
+    ASSERT_EQ(f.fake.messages.size(), 1u);
+    EXPECT_EQ(f.fake.messages[0].title, "File Error");
+    EXPECT_EQ(PlayerCount[0], 1);
+    EXPECT_EQ(f.slot(0, 0).Name.trimmed(), "Saved");
+    EXPECT_EQ(f.slot(0, 0).ID, 5);
+    EXPECT_EQ(f.slot(0, 0).RecNo[1], 8);
+    EXPECT_EQ(f.slot(0, 1).Name.trimmed(), "");
+    EXPECT_EQ(f.app.read(QStringLiteral("Leagues/Rosters/TST Roster")), onDisk);
+
+    // the next save of another team writes nothing of the abandoned edit
+    CellTable other(kRosterGridRows, rosterGridCols(3));
+    other.setCellText(1, 0, "Other");
+    other.setCellText(1, 1, "9");
+    EXPECT_EQ(SaveRoster(other, 1, RosterLeague::current()), SaveResult::Saved);
+    const auto teams = parseRosterFile(f.app.read(QStringLiteral("Leagues/Rosters/TST Roster")), 2, 3);
+    ASSERT_TRUE(teams.has_value());
+    ASSERT_EQ((*teams)[0].count, 1);
+    EXPECT_EQ((*teams)[0].players[0].Name.trimmed(), "Saved");
+    EXPECT_EQ((*teams)[1].players[0].Name.trimmed(), "Other");
 }
 
 TEST(SaveRoster, AFailedWriteIsReportedAndLeavesWhatStoodThere) {

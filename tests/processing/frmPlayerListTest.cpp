@@ -17,6 +17,8 @@ TEST(frmPlayerList, StartsAtTheLastFileAndListsItsPlayersSorted) {
     league.writePlayers(QStringLiteral("TST Week 2"),
                         {pickerRecord("Moe", "5", "A", "P"), pickerRecord("", "", "", ""),
                          pickerRecord("Al", "6", "B", "C"), pickerRecord("Moe", "5", "A", "P")});
+    // the eligibility file is no player file: it is not listed
+    league.app.write(QStringLiteral("Leagues/Player Files/TST Eligibility"), QByteArray(193 * 2, 'E'));
     LastPlayerFileIndex = 1;
     frmPlayerList dlg;
     EXPECT_EQ(dlg.windowTitle(), "Player List");

@@ -15,6 +15,7 @@
 #include "configuration/gui/TypedGrid.h"
 #include "core/LeagueFiles.h"
 #include "core/frmKVR.h"
+#include "configuration/Unwritable.h"
 #include "processing/RosterWindowFixture.h"
 #include "processing/frmRosters.h"
 #include "support/Controls.h"
@@ -88,6 +89,20 @@ TEST(frmRosters, LoadShowsTheFirstTeamAndThePlayerFile) {
     EXPECT_EQ(e.action("mnuEdit(3)")->shortcut(), QKeySequence(Qt::Key_Delete));
 }
 
+TEST(frmRosters, OpensOnTheFirstPlayerFileNotOnTheEligibilityFile) {
+    RosterWindowLeague league;
+    // the eligibility file sorts first; its records are no player records
+    league.app.write(QStringLiteral("Leagues/Player Files/TST Eligibility"), QByteArray(193 * 3, 'E'));
+    frmRosters w;
+    auto* files = control<QListWidget>(w, "File1");
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), "TST Week 1");
+    EXPECT_EQ(files->currentRow(), 0);
+    auto* list = control<QListWidget>(w, "List1");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->item(0)->text().startsWith(" Dee"));
+}
+
 TEST(frmRosters, AddTakesTheClickedLineOrElseThePlayerPickedLast) {
     Editor e;
     auto* list = control<QListWidget>(e.w, "List1");
@@ -104,9 +119,19 @@ TEST(frmRosters, AddTakesTheClickedLineOrElseThePlayerPickedLast) {
     EXPECT_TRUE(control<QLabel>(e.w, "lblSelectedPlayer")->text().isEmpty());
     EXPECT_EQ(list->currentRow(), -1);
 
-    // no line clicked: the player picked last, again
+    // no line clicked: the player picked last, who holds row 4 already: one
+    // player, one slot
+    e.league.fake.messages.clear();
     e.button("cmdAdd")->click();
-    EXPECT_EQ(e.cell(5, 1), QStringLiteral("31   "));
+    EXPECT_TRUE(e.cell(5, 0).isEmpty());
+    ASSERT_EQ(e.league.fake.messages.size(), 1u);
+    EXPECT_TRUE(e.league.fake.messages[0].text.startsWith("Zed (ID 31) is already on this team's roster, in row 4."));
+    EXPECT_EQ(e.w.Dirty, 1);
+
+    // the player picked last is added when the grid does not hold him
+    SelectedPlayer = pickerIdentity("Earlier", "99");
+    e.button("cmdAdd")->click();
+    EXPECT_EQ(e.cell(5, 1), QStringLiteral("99   "));
 
     // a full grid takes nobody but is marked changed
     Editor full;
@@ -256,6 +281,27 @@ TEST(frmRosters, ACancelledAlertStoresNothingAndKeepsTheEdits) {
     EXPECT_EQ(e.w.Dirty, 1);
     EXPECT_TRUE(e.w.SaveCancelled);
     EXPECT_EQ(e.league.fake.lastStatus(), "Test League");
+}
+
+TEST(frmRosters, AFailedSaveKeepsTheEditsUnsavedAndTheLeagueAsOnDisk) {
+    Editor e;
+    e.type(3, 6, "2");   // Cy goes on injured reserve in week 3
+    {
+        Unwritable locked(e.league.app.file(QStringLiteral("Leagues/Rosters")));
+        if (!locked.works()) GTEST_SKIP() << "no folder can be made to refuse files here";
+        e.button("cmdSave")->click();
+    }
+    EXPECT_EQ(e.titles(), QStringList{"File Error"});
+    EXPECT_EQ(League.Teams[0].Players[2].Status[2], 0);   // memory holds what the disk does
+    EXPECT_EQ(e.cell(3, 6), "2");
+    EXPECT_EQ(e.w.Dirty, 1);
+
+    // tried again, it saves
+    e.league.fake.messages.clear();
+    e.button("cmdSave")->click();
+    EXPECT_TRUE(e.league.fake.messages.empty());
+    EXPECT_EQ(e.w.Dirty, 0);
+    EXPECT_EQ(League.Teams[0].Players[2].Status[2], 2);
 }
 
 TEST(frmRosters, ExitAndTheCloseBoxAskBeforeUnsavedEditsGo) {

@@ -12,7 +12,9 @@
 
 class TempAppDir {
 public:
-    explicit TempAppDir(bool withFolders = true) {
+    // `under` names the folder to make it in (the temporary folder when empty).
+    explicit TempAppDir(bool withFolders = true, const QString& under = QString())
+        : dir_((under.isEmpty() ? QDir::tempPath() : under) + QStringLiteral("/kvr_tests-XXXXXX")) {
         resetModel();
         AppDir = dir_.path();
         if (withFolders) {

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include "core/LeagueFileTexts.h"
 #include "core/Model.h"
+#include "support/TempAppDir.h"
 
 // League name, ID and weeks, and empty team tables for `teams` teams.
 inline void startLeague(const QString& id, const QString& name, int weeks, int teams) {
@@ -25,4 +27,15 @@ inline void setOwnPositions(std::array<PositionRecord, kPositions>& rows, std::i
         rows[k].MapCode = QString::fromLatin1(code);
         ++k;
     }
+}
+
+// A setup file on disk for the league in the model (its ID and name), of
+// `teams` teams and `weeks` weeks; the rest empty.
+inline void writeSetupFileOfCounts(const TempAppDir& app, int teams, int weeks) {
+    SetupTexts s;
+    s.leagueName = League.LeagueName;
+    s.leagueId = League.LeagueID;
+    s.weeks = QString::number(weeks);
+    for (int t = 0; t < teams; ++t) s.teams.push_back({QStringLiteral("Team %1").arg(t + 1), QStringLiteral("M")});
+    app.write(QStringLiteral("Leagues/Setup/") + League.LeagueID, formatSetupTexts(s));
 }
