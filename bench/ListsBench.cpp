@@ -1,5 +1,5 @@
 // The big lists on the largest league the files allow, run by hand:
-//   QT_QPA_PLATFORM=offscreen build/ListsBench [--rounds N]
+//   QT_QPA_PLATFORM=offscreen build/ListsBench [--rounds N] [--only TEXT]
 //
 // scripts/make_sample.py writes a league of 99 teams of 101 roster slots
 // over 25 weeks whose every week's player file holds 32,767 records; every
@@ -11,7 +11,8 @@
 //   <case>: project X ms, model view Y ms, ratio R
 // (medians of the rounds), then the median time of the history update of
 // one week of the league. The goals: every ratio at most 2.0 and the update
-// at most 100 ms.
+// at most 100 ms. With --only, just the cases (and the update) whose line
+// starts with TEXT run, after the same league is built.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -162,7 +163,13 @@ struct Case {
     std::function<double()> project, reference;
 };
 
+// The start of the lines to run; empty runs them all.
+std::string g_only;
+
+bool chosen(const char* name) { return std::strncmp(name, g_only.c_str(), g_only.size()) == 0; }
+
 void runCase(const Case& c, int rounds) {
+    if (!chosen(c.name)) return;
     std::vector<double> project, reference;
     for (int i = 0; i < rounds; ++i) {
         project.push_back(c.project());
@@ -411,8 +418,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     int rounds = 5;
-    for (int i = 1; i + 1 < argc; ++i)
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--only") == 0) g_only = argv[i + 1];
+    }
 
     std::printf("building the largest league (%d teams x %d slots x %d weeks, %d-record player files)...\n", kTeams,
                 kSlots, kSeason, kRecords);
@@ -452,17 +461,20 @@ int main(int argc, char** argv) {
             rounds);
     runCase(reportCase("League History", "League History", [] { LoadLeagueHistory(); }), rounds);
 
-    std::vector<double> update;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!RunHistoryUpdate(1)) {
-            std::fprintf(stderr, "the history update failed\n");
-            return 1;
+    const char* updateLine = "history update of the largest league";
+    if (chosen(updateLine)) {
+        std::vector<double> update;
+        for (int i = 0; i < rounds; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            if (!RunHistoryUpdate(1)) {
+                std::fprintf(stderr, "the history update failed\n");
+                return 1;
+            }
+            update.push_back(msSince(clock));
         }
-        update.push_back(msSince(clock));
+        std::printf("%s: %.1f ms\n", updateLine, median(update));
     }
-    std::printf("history update of the largest league: %.1f ms\n", median(update));
     g_main = nullptr;
     return 0;
 }

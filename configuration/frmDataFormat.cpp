@@ -116,7 +116,7 @@ void frmDataFormat::Form_Load() {
         TypedGrid* g = layoutGrids[l];
         g->setFixedCols(1);
         setColWidths(g, {2150, 750, 750, 750});
-        g->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        g->setHeadingAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
         const char* const fields[5] = {"Player Name", "Player ID", "Position", "Pro Team",
                                        isDefenseLayout(l) ? "Defensive Units" : "Offensive Units"};
         for (int r = 0; r < 5; ++r) g->setCellText(r + 1, 0, QString::fromLatin1(fields[r]));
@@ -124,7 +124,7 @@ void frmDataFormat::Form_Load() {
     }
     grdEligibility->setFixedCols(1);
     setColWidths(grdEligibility, {1250, 750, 750, 750, 750});
-    grdEligibility->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grdEligibility->setHeadingAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     const char* const fields[3] = {"Player Name", "Player ID", "Pro Team"};
     for (int r = 0; r < 3; ++r) grdEligibility->setCellText(r + 1, 0, QString::fromLatin1(fields[r]));
     for (int p = 1; p <= kEligibilityPositions - 1; ++p)

@@ -21,7 +21,7 @@ frmPlayerList::frmPlayerList(QWidget* parent) : QDialog(parent) {
     placeTwips(File1, 120, 375, 5160, 1215);
 
     captionLabel(this, QStringLiteral("Player List:"), 120, 1710, 5160, 255);
-    List1 = new QListWidget(this);
+    List1 = new PlayerLineList(this);
     List1->setObjectName(QStringLiteral("List1"));
     preparePickerList(List1);
     placeTwips(List1, 120, 1965, 5160, 2640);
@@ -43,7 +43,7 @@ frmPlayerList::frmPlayerList(QWidget* parent) : QDialog(parent) {
 
     connect(File1, &QListWidget::currentRowChanged, this, [this] { File1_Click(); });
     showChosenLine(List1, lblSelectedPlayer);
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Command1_Click(); });
+    connect(List1, &QAbstractItemView::doubleClicked, this, [this] { Command1_Click(); });
     connect(Command1, &QPushButton::clicked, this, &frmPlayerList::Command1_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPlayerList::cmdCancel_Click);
 

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QListWidget;
+class PlayerLineList;
 class QPushButton;
 
 class frmPlayerList : public QDialog {
@@ -25,7 +26,7 @@ protected:
 
 private:
     QListWidget* File1;
-    QListWidget* List1;
+    PlayerLineList* List1;
     QLabel* lblSelectedPlayer;
     QPushButton* Command1;
     QPushButton* cmdCancel;

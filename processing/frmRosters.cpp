@@ -92,7 +92,7 @@ frmRosters::frmRosters(QWidget* parent) : QMainWindow(parent) {
     File1 = new QListWidget(Frame2);
     File1->setObjectName(QStringLiteral("File1"));
     placeTwips(File1, 240, 360, 3135, 870);
-    List1 = new QListWidget(Frame2);
+    List1 = new PlayerLineList(Frame2);
     List1->setObjectName(QStringLiteral("List1"));
     preparePickerList(List1);
     placeTwips(List1, 240, 1440, 3135, 2205);
@@ -116,7 +116,7 @@ frmRosters::frmRosters(QWidget* parent) : QMainWindow(parent) {
     connect(cboTeam, &QComboBox::currentIndexChanged, this, [this] { cboTeam_Click(); });
     connect(cboManager, &QComboBox::currentIndexChanged, this, [this] { cboManager_Click(); });
     connect(File1, &QListWidget::currentRowChanged, this, [this] { File1_Click(); });
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect(List1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { List1_Click(); });
     connect(cmdAdd, &QPushButton::clicked, this, &frmRosters::cmdAdd_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &frmRosters::cmdRemove_Click);
     connect(cmdModify, &QPushButton::clicked, this, &frmRosters::cmdModify_Click);
@@ -336,7 +336,8 @@ void frmRosters::closeEvent(QCloseEvent* event) {
 void frmRosters::File1_Click() { listChosenPlayerFile(File1, folder_, List1); }
 
 void frmRosters::List1_Click() {
-    if (const QListWidgetItem* line = List1->currentItem()) lblSelectedPlayer->setText(line->text());
+    const int row = List1->currentRow();
+    if (row >= 0) lblSelectedPlayer->setText(List1->lineText(row));
 }
 
 void frmRosters::cmdAdd_Click() {

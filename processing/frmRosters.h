@@ -17,6 +17,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class PlayerLineList;
 class TypedGrid;
 class TypedGridCells;
 
@@ -79,7 +80,7 @@ private:
     TypedGrid* Grid1;
     QGroupBox* Frame2;
     QListWidget* File1;
-    QListWidget* List1;
+    PlayerLineList* List1;
     QPushButton* cmdAdd;
     QPushButton* cmdRemove;
     QPushButton* cmdModify;

@@ -8,13 +8,16 @@
 // Rows and columns are counted the grid's way: with one fixed row, row 0 is
 // the heading row (shown as the frozen header) and data starts at row 1.
 // Fixed rows and columns cannot become the current cell or be selected.
+//
+// The grid is a view over its own table of texts: a cell costs a text, and
+// the view draws only the cells it shows.
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 
 class FrozenColumns;
-class QTableView;
+class TypedGridModel;
 
-class TypedGrid : public QTableWidget {
+class TypedGrid : public QTableView {
     Q_OBJECT
 public:
     struct Block { int startRow, endRow, startCol, endCol; };
@@ -52,6 +55,8 @@ public:
 
     void setColWidthTwips(int col, double twips);
     void setColAlignment(int col, Qt::Alignment alignment);
+    // The heading's own alignment, in place of the header's (centred).
+    void setHeadingAlignment(int col, Qt::Alignment alignment);
 
     // The typing buffer, for tests and nothing else.
     QString buffer() const { return buffer_; }
@@ -88,20 +93,16 @@ protected:
 
 private:
     bool isFixed(int row, int col) const;
+    // A cell below the heading row, within the grid.
+    bool isCell(int row, int col) const;
     int tableRow(int row) const { return row - headerRows(); }
     int headerRows() const { return fixedRows_ > 0 ? 1 : 0; }
-    QTableWidgetItem* itemAt(int row, int col) const;
-    void styleItem(QTableWidgetItem* item, int row, int col) const;
-    void restyleAll();
-    void fillItems();
-    void syncHeader();
+    void restyle();
     void selectionMoved();
 
     int fixedRows_ = 1;
     int fixedCols_ = 0;
-    int cols_ = 0;
     QString buffer_;
+    TypedGridModel* cells_ = nullptr;
     FrozenColumns* frozen_ = nullptr;
-    QVector<QString> headings_;            // row 0 when it is the header
-    QVector<Qt::Alignment> colAlignment_;
 };

@@ -25,7 +25,7 @@ struct SampleLeagueApp : TempAppDir {
 
 // Clicks the cell and types the text into it, key by key.
 inline void typeInto(TypedGrid* grid, int row, int col, const QString& text) {
-    grid->scrollToItem(grid->item(row - (grid->fixedRows() > 0 ? 1 : 0), col));
+    grid->scrollTo(grid->model()->index(row - (grid->fixedRows() > 0 ? 1 : 0), col));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(row, col).center());
     QTest::keyClicks(grid, text);
 }

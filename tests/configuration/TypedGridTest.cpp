@@ -155,7 +155,7 @@ TEST(TypedGrid, FixedCellsCannotBecomeCurrent) {
     EXPECT_FALSE(f.grid->setGridCell(0, 2));
     EXPECT_FALSE(f.grid->setGridCell(9, 2));
     // the heading row stands in the frozen header
-    EXPECT_EQ(f.grid->horizontalHeaderItem(3)->text(), "H3");
+    EXPECT_EQ(f.grid->model()->headerData(3, Qt::Horizontal).toString(), "H3");
     EXPECT_EQ(f.grid->cellText(0, 3), "H3");
     // typing goes on in the cell that stayed current
     press(f.grid, x);
@@ -188,7 +188,7 @@ TEST(TypedGrid, TypedKeysNeverSearchNorOpenAnEditor) {
     QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, f.grid->cellRect(3, 1).center());
     press(f.grid, x);
     EXPECT_TRUE(f.grid->findChildren<QLineEdit*>().isEmpty());
-    EXPECT_FALSE(f.grid->isPersistentEditorOpen(f.grid->currentItem()));
+    EXPECT_FALSE(f.grid->isPersistentEditorOpen(f.grid->currentIndex()));
     EXPECT_EQ(f.grid->cellText(3, 1), "x");
 }
 
@@ -207,7 +207,7 @@ TEST(TypedGrid, EveryCharacterKeyRaisesTheChangeHook) {
     EXPECT_EQ(keys[2][0].toInt(), 8);
     EXPECT_EQ(keys[3][0].toInt(), 27);
     // Enter, though it changes nothing else, still raised the hook with no current cell
-    f.grid->setCurrentCell(-1, -1);
+    f.grid->setCurrentIndex(QModelIndex());
     press(f.grid, A);
     EXPECT_EQ(keys.count(), 5);
 }
@@ -284,6 +284,36 @@ TEST(TypedGrid, WithoutAFixedRowRowZeroIsACell) {
     EXPECT_EQ(grid.cellText(0, 1), "top");
     EXPECT_FALSE(grid.setGridCell(0, 1));
     EXPECT_TRUE(grid.setGridCell(2, 1));
+    // and back: the headings become the first row of cells again, the rows below keep their texts
+    grid.setCellText(2, 1, "below");
+    grid.setFixedRows(0);
+    EXPECT_EQ(grid.gridRows(), 3);
+    EXPECT_EQ(grid.cellText(0, 1), "top");
+    EXPECT_EQ(grid.cellText(2, 1), "below");
+    EXPECT_TRUE(grid.setGridCell(0, 1));
+    EXPECT_EQ(grid.text(), "top");
+}
+
+TEST(TypedGrid, AColumnsAlignmentHoldsForAllItsCellsAndAHeadingMayHaveItsOwn) {
+    QWidget window;
+    TypedGrid grid(&window);
+    grid.setGridCols(3);
+    grid.setColAlignment(1, Qt::AlignCenter);
+    grid.setGridRows(4);   // rows made after the column's alignment was set
+    grid.setHeadingAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    const auto drawn = [&](int row, int col) {
+        return Qt::Alignment(grid.model()->index(row - 1, col).data(Qt::TextAlignmentRole).toInt());
+    };
+    for (int row : {1, 3}) {
+        EXPECT_EQ(drawn(row, 1), Qt::AlignCenter) << row;
+        EXPECT_EQ(drawn(row, 0), Qt::AlignLeft | Qt::AlignVCenter) << row;
+        EXPECT_EQ(drawn(row, 2), Qt::AlignLeft | Qt::AlignVCenter) << row;
+    }
+    const auto heading = [&](int col) { return grid.model()->headerData(col, Qt::Horizontal, Qt::TextAlignmentRole); };
+    EXPECT_EQ(Qt::Alignment(heading(0).toInt()), Qt::AlignLeft | Qt::AlignVCenter);
+    // the others as the header centres them
+    EXPECT_FALSE(heading(1).isValid());
+    EXPECT_EQ(grid.horizontalHeader()->defaultAlignment(), Qt::AlignCenter);
 }
 
 TEST(TypedGrid, FixedColumnsStayInViewWhileTheGridScrollsSideways) {

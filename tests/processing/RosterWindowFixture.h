@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -66,10 +67,10 @@ struct RosterWindowLeague {
 };
 
 // Clicks a list's line the way the user does.
-inline void clickLine(QListWidget* list, int row) {
-    QListWidgetItem* it = list->item(row);
-    list->scrollToItem(it);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(it).center());
+inline void clickLine(QAbstractItemView* list, int row) {
+    const QModelIndex line = list->model()->index(row, 0, list->rootIndex());
+    list->scrollTo(line);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(line).center());
 }
 
 // Tabbing into a picker's list gives it the focus on its first line but picks
@@ -81,21 +82,21 @@ void expectTabbingIntoTheListPicksNoLine(const char* okButton) {
     const auto tabIntoList = [](Picker& dlg) {
         dlg.show();
         QApplication::setActiveWindow(&dlg);
-        auto* list = control<QListWidget>(dlg, "List1");
+        auto* list = control<QListView>(dlg, "List1");
         for (int i = 0; i < 6 && !list->hasFocus(); ++i)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dlg, Qt::Key_Tab);
         return list;
     };
     {
         Picker dlg;
-        QListWidget* list = tabIntoList(dlg);
+        QListView* list = tabIntoList(dlg);
         ASSERT_TRUE(list->hasFocus());
-        ASSERT_GT(list->count(), 1);
+        ASSERT_GT(lineCount(list), 1);
         auto* picked = control<QLabel>(dlg, "lblSelectedPlayer");
         EXPECT_TRUE(picked->text().isEmpty());
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Up);
-        EXPECT_EQ(picked->text(), list->item(0)->text());
+        EXPECT_EQ(picked->text(), lineText(list, 0));
     }
     Picker dlg;
     ASSERT_TRUE(tabIntoList(dlg)->hasFocus());

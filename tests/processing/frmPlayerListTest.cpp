@@ -10,6 +10,7 @@
 #include "core/frmKVR.h"
 #include "processing/RosterWindowFixture.h"
 #include "processing/frmPlayerList.h"
+#include "processing/gui/PlayerFileList.h"
 #include "support/Controls.h"
 
 TEST(frmPlayerList, StartsAtTheLastFileAndListsItsPlayersSorted) {
@@ -26,16 +27,16 @@ TEST(frmPlayerList, StartsAtTheLastFileAndListsItsPlayersSorted) {
     ASSERT_EQ(files->count(), 2);
     EXPECT_EQ(files->item(0)->text(), "TST Week 1");
     EXPECT_EQ(files->currentRow(), 1);
-    auto* list = control<QListWidget>(dlg, "List1");
+    auto* list = control<PlayerLineList>(dlg, "List1");
     ASSERT_EQ(list->count(), 3);   // the blank record left out, the player twice
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral(" Al                   6     B    C   "));
-    EXPECT_EQ(list->item(1)->text(), list->item(2)->text());
+    EXPECT_EQ(list->lineText(0), QStringLiteral(" Al                   6     B    C   "));
+    EXPECT_EQ(list->lineText(1), list->lineText(2));
 
     // a position past the end of the file list lists nobody
     LastPlayerFileIndex = 7;
     frmPlayerList past;
     EXPECT_EQ(control<QListWidget>(past, "File1")->currentRow(), -1);
-    EXPECT_EQ(control<QListWidget>(past, "List1")->count(), 0);
+    EXPECT_EQ(control<PlayerLineList>(past, "List1")->count(), 0);
     EXPECT_TRUE(league.fake.messages.empty());
 }
 
@@ -60,11 +61,11 @@ TEST(frmPlayerList, OkCancelAndCloseBox) {
         frmPlayerList dlg;
         dlg.show();
         LastPlayerFileIndex = 5;   // shows whether the dialog stores it
-        auto* list = control<QListWidget>(dlg, "List1");
+        auto* list = control<PlayerLineList>(dlg, "List1");
         ASSERT_EQ(list->count(), 2) << c.what;
         if (c.clickRow >= 0) {
             clickLine(list, c.clickRow);
-            EXPECT_EQ(control<QLabel>(dlg, "lblSelectedPlayer")->text(), list->item(c.clickRow)->text()) << c.what;
+            EXPECT_EQ(control<QLabel>(dlg, "lblSelectedPlayer")->text(), list->lineText(c.clickRow)) << c.what;
         }
         if (c.button)
             control<QPushButton>(dlg, c.button)->click();
@@ -82,9 +83,9 @@ TEST(frmPlayerList, DoubleClickIsOkAndTheFullPickIsHandedOver) {
     league.writePlayers(QStringLiteral("TST Week 1"), {pickerRecord("Abcdefghijklmnopqrst", "12345", "WXYZ", "LF/R")});
     frmPlayerList dlg;
     dlg.show();
-    auto* list = control<QListWidget>(dlg, "List1");
+    auto* list = control<PlayerLineList>(dlg, "List1");
     ASSERT_EQ(list->count(), 1);
-    const QPoint at = list->visualItemRect(list->item(0)).center();
+    const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     EXPECT_FALSE(dlg.isVisible());
@@ -101,7 +102,7 @@ TEST(frmPlayerList, AFileThatCannotBeReadIsReportedAndTheDialogStaysUsable) {
     frmPlayerList dlg;
     dlg.show();
     auto* files = control<QListWidget>(dlg, "File1");
-    auto* list = control<QListWidget>(dlg, "List1");
+    auto* list = control<PlayerLineList>(dlg, "List1");
     // the file goes away after the folder was listed
     QFile::remove(league.app.file(QStringLiteral("Leagues/Player Files/TST Week 1")));
     clickLine(files, 1);

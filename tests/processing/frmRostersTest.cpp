@@ -18,6 +18,7 @@
 #include "configuration/Unwritable.h"
 #include "processing/RosterWindowFixture.h"
 #include "processing/frmRosters.h"
+#include "processing/gui/PlayerFileList.h"
 #include "support/Controls.h"
 #include "support/GridPoints.h"
 
@@ -74,7 +75,7 @@ TEST(frmRosters, LoadShowsTheFirstTeamAndThePlayerFile) {
     EXPECT_EQ(e.grid->gridRow(), 1);
     EXPECT_EQ(e.grid->gridCol(), 4);
     EXPECT_EQ(control<QListWidget>(e.w, "File1")->currentRow(), 0);
-    EXPECT_EQ(control<QListWidget>(e.w, "List1")->count(), 2);
+    EXPECT_EQ(control<PlayerLineList>(e.w, "List1")->count(), 2);
     EXPECT_EQ(e.w.Dirty, 0);
     EXPECT_EQ(e.league.fake.lastStatus(), "Test League");
     for (const char* name : {"Frame1", "Frame2", "cmdAdd", "cmdRemove", "cmdModify", "cmdSave", "cmdCancel",
@@ -98,16 +99,16 @@ TEST(frmRosters, OpensOnTheFirstPlayerFileNotOnTheEligibilityFile) {
     ASSERT_EQ(files->count(), 1);
     EXPECT_EQ(files->item(0)->text(), "TST Week 1");
     EXPECT_EQ(files->currentRow(), 0);
-    auto* list = control<QListWidget>(w, "List1");
+    auto* list = control<PlayerLineList>(w, "List1");
     ASSERT_EQ(list->count(), 2);
-    EXPECT_TRUE(list->item(0)->text().startsWith(" Dee"));
+    EXPECT_TRUE(list->lineText(0).startsWith(" Dee"));
 }
 
 TEST(frmRosters, AddTakesTheClickedLineOrElseThePlayerPickedLast) {
     Editor e;
-    auto* list = control<QListWidget>(e.w, "List1");
+    auto* list = control<PlayerLineList>(e.w, "List1");
     clickLine(list, 1);   // " Zed ..." sorts after " Dee ..."
-    EXPECT_EQ(control<QLabel>(e.w, "lblSelectedPlayer")->text(), list->item(1)->text());
+    EXPECT_EQ(control<QLabel>(e.w, "lblSelectedPlayer")->text(), list->lineText(1));
     LastPlayerFileIndex = 9;
     e.button("cmdAdd")->click();
     EXPECT_EQ(e.cell(4, 0), QStringLiteral("Zed                 "));
@@ -460,7 +461,7 @@ TEST(frmRosters, AnUnreadablePlayerFileIsReportedAndAddUsesThePlayerPickedLast) 
     Editor e;
     e.league.writePlayers(QStringLiteral("TST Week 2"), {pickerRecord("Moe", "5", "A", "P")});
     auto* files = control<QListWidget>(e.w, "File1");
-    auto* list = control<QListWidget>(e.w, "List1");
+    auto* list = control<PlayerLineList>(e.w, "List1");
     QFile::remove(e.league.app.file(QStringLiteral("Leagues/Player Files/TST Week 1")));
     files->addItem(QStringLiteral("TST Week 2"));   // the folder as it was listed, and a newer file
     ASSERT_EQ(files->count(), 2);

@@ -88,7 +88,7 @@ void inNextDialog(std::function<void(QWidget*)> act) {
 void pickFromRoster(int team, int row) {
     inNextDialog([team, row](QWidget* w) {
         w->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(team);
-        clickLine(w->findChild<QListWidget*>(QStringLiteral("List1")), row);
+        clickLine(w->findChild<QListView*>(QStringLiteral("List1")), row);
         w->findChild<QPushButton*>(QStringLiteral("Command1(0)"))->click();
     });
 }
@@ -98,9 +98,9 @@ void pickFromPlayerList(const QString& file, const QString& id) {
     inNextDialog([file, id](QWidget* w) {
         auto* files = w->findChild<QListWidget*>(QStringLiteral("File1"));
         clickLine(files, files->row(files->findItems(file, Qt::MatchExactly).value(0)));
-        auto* players = w->findChild<QListWidget*>(QStringLiteral("List1"));
-        for (int i = 0; i < players->count(); ++i)
-            if (players->item(i)->text().mid(22, 5).trimmed() == id) clickLine(players, i);
+        auto* players = w->findChild<QListView*>(QStringLiteral("List1"));
+        for (int i = 0; i < lineCount(players); ++i)
+            if (lineText(players, i).mid(22, 5).trimmed() == id) clickLine(players, i);
         w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     });
 }

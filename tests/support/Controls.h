@@ -32,6 +32,15 @@ inline void clickHeader(QTreeView* list, int column) {
     clickAt(h, QPointF(x, h->height() / 2), false);
 }
 
+// The text a list view shows on a row, read through its model (one list
+// holds items, another makes its lines when it shows them).
+inline QString lineText(const QAbstractItemView* list, int row) {
+    return list->model()->index(row, 0, list->rootIndex()).data().toString();
+}
+
+// The rows of a list view.
+inline int lineCount(const QAbstractItemView* list) { return list->model()->rowCount(list->rootIndex()); }
+
 // The texts of a list's entries, top to bottom.
 inline QStringList itemTexts(const QListWidget* list) {
     QStringList out;
