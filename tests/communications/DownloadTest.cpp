@@ -199,7 +199,7 @@ TEST(frmDownload, ARefreshThatGetsNoListShowsTheConnectionMessage) {
         // nothing of it is kept, not even a temporary
         EXPECT_EQ(QDir(f.app.path()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << c.what;
         // the answer was abandoned: the server was not read for long
-        EXPECT_LT(f.server.bytesSent, qint64(16) << 20) << c.what;
+        EXPECT_LT(f.server.bytesSent, kDownloadListCeiling + LoopbackHttpServer::inFlightBound()) << c.what;
     }
 }
 
@@ -325,7 +325,7 @@ TEST(frmDownload, AFailedFetchEndsTheDownloadAndKeepsTheFiles) {
             << c.what;
         EXPECT_EQ(control<QLabel>(dlg, "Label2")->text(), "Attempting File Download...") << c.what;
         EXPECT_EQ(f.fake.busyDepth, 0);
-        EXPECT_LT(f.server.bytesSent, kDataFileCeiling + (qint64(16) << 20)) << c.what;
+        EXPECT_LT(f.server.bytesSent, kDataFileCeiling + LoopbackHttpServer::inFlightBound()) << c.what;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QFile>
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
@@ -47,6 +48,27 @@ public:
     };
     // Far more than any test reads: an answer without end.
     static constexpr qint64 kEndless = qint64(1) << 50;
+
+    // How far the bytes handed to the sockets may run ahead of what the
+    // client has read when it drops the answer. The loopback connection's
+    // buffers hold the most (the kernel grows a busy connection's receive
+    // buffer up to tcp_rmem's maximum), and while the client's network
+    // thread gets round to closing the connection on a loaded machine they
+    // may be read out and filled once more; 32 MiB more for the server's
+    // megabyte pieces and the client's own read buffer.
+    static qint64 inFlightBound() {
+        const auto largest = [](const char* path, qint64 otherwise) {
+            QFile f(QString::fromLatin1(path));
+            if (!f.open(QIODevice::ReadOnly)) return otherwise;
+            const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+            bool ok = false;
+            const qint64 v = fields.isEmpty() ? 0 : fields.last().toLongLong(&ok);
+            return ok && v > 0 ? v : otherwise;
+        };
+        const qint64 buffers = largest("/proc/sys/net/ipv4/tcp_rmem", qint64(6) << 20) +
+                               largest("/proc/sys/net/ipv4/tcp_wmem", qint64(4) << 20);
+        return 2 * buffers + (qint64(32) << 20);
+    }
 
     LoopbackHttpServer() {
         server_.listen(QHostAddress::LocalHost, 0);
