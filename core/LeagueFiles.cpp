@@ -578,6 +578,8 @@ void loadLeagueHistory(std::optional<int> rosterTeams) {
 
 void LoadLeagueHistory() { loadLeagueHistory(rosterFileTeams()); }
 
+void LoadLeagueHistoryBesideItsRosters() { loadLeagueHistory(std::max<int>(NumTeams, 0)); }
+
 bool rosterFileMayBeWritten() {
     const QString kWhatToDo = QStringLiteral("Nothing was saved. ");
     if (const auto disk = setupFileCounts(); disk && (disk->teams != NumTeams || disk->weeks != League.NumWeeks)) {

@@ -95,6 +95,10 @@ void putTeamHistory(int t, const TeamHistory& in, int numWeeks);
 void LoadRosterFile();
 bool SaveRosterFile();
 void LoadLeagueHistory();
+// LoadLeagueHistory where the roster file is known to read, exactly, as the
+// rosters of the league's teams and weeks (it was written so a moment ago):
+// it is not read again to learn that.
+void LoadLeagueHistoryBesideItsRosters();
 
 // Whether a roster file written from the model now is one that the league,
 // loaded again from its files, reads, and one that keeps the rosters the file

@@ -266,7 +266,10 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
         putRosterTeam(t, inFiles ? (*roster)[static_cast<size_t>(t)] : RosterTeam{}, weeks);
         putTeamHistory(t, inFiles ? (*history)[static_cast<size_t>(t)] : TeamHistory{}, weeks);
     }
-    LoadLeagueHistory();
+    // The roster file just written holds the league's own teams when the
+    // setup file on disk has as many as memory; then it need not be read again.
+    if (teams == leagueTeams) LoadLeagueHistoryBesideItsRosters();
+    else LoadLeagueHistory();
     if (progress.finish) progress.finish();
     screen().status(QStringLiteral("History File Update for Week ") + QString::number(W) +
                     QStringLiteral(" Successful!"));
