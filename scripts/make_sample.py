@@ -147,7 +147,7 @@ def make_players(count, rng):
 
 
 def hitter_week(rng):
-    games = rng.choice([0, 3, 4, 5, 5, 6, 6, 6, 7])
+    games = rng.choice([3, 4, 5, 5, 6, 6, 6, 7] if EVERY_WEEK else [0, 3, 4, 5, 5, 6, 6, 6, 7])
     pa = sum(rng.randint(3, 5) for _ in range(games))
     singles = sum(1 for _ in range(pa) if rng.random() < 0.15)
     doubles = sum(1 for _ in range(pa) if rng.random() < 0.045)
@@ -182,10 +182,10 @@ def quick_pitcher_week(rng, pos):
 def pitcher_week(rng, pos):
     """games, outs, W, L, SV, K, ER, H, BB; innings are kept as outs."""
     if pos == "SP":
-        games = rng.choice([0, 1, 1, 2])
+        games = rng.choice([1, 1, 2] if EVERY_WEEK else [0, 1, 1, 2])
         outs = sum(rng.randint(12, 24) for _ in range(games))
     else:
-        games = rng.choice([0, 1, 2, 3, 4])
+        games = rng.choice([1, 2, 3, 4] if EVERY_WEEK else [0, 1, 2, 3, 4])
         outs = sum(rng.randint(2, 6) for _ in range(games))
     w = sum(1 for _ in range(games) if rng.random() < (0.4 if pos == "SP" else 0.1))
     l_ = sum(1 for _ in range(games - w) if rng.random() < (0.35 if pos == "SP" else 0.08))
