@@ -444,15 +444,13 @@ int main(int argc, char** argv) {
     runCase(playerStatisticsCase(), rounds);
     runCase(reportCase("Weekly Fantasy Player Results", "Weekly Fantasy Player Results",
                        [] {
-                           LoadRosterFile();
-                           LoadLeagueHistory();
+                           LoadRosterAndHistory();
                            readPlayerFile(playerFilePath(weekPeriodText(1)));
                        }),
             rounds);
     runCase(reportCase("Weekly Team Results", "Weekly Team Results",
                        [] {
-                           LoadRosterFile();
-                           LoadLeagueHistory();
+                           LoadRosterAndHistory();
                            readPlayerFile(playerFilePath(weekPeriodText(1)));
                        }),
             rounds);

@@ -274,8 +274,7 @@ struct LargestLeague {
         ok = SaveRosterFile() && saveWholeFile(historyFilePath(), formatHistoryFile(history, kBigWeeks)) &&
              writePlayerFile(playerFilePath(weekPeriodText(1)), records) &&
              writeEligibilityFile(eligibilityFilePath(), eligibility);
-        LoadRosterFile();
-        LoadLeagueHistory();
+        LoadRosterAndHistory();
         ok = ok && PlayerCount[98] == kBigSlots;
     }
 };
@@ -461,8 +460,9 @@ void largestLeagueCases() {
             t.project.push_back(ms);
             QElapsedTimer clock;
             clock.start();
-            if (c.rereadsRoster) LoadRosterFile();
-            if (c.rereadsHistory) LoadLeagueHistory();
+            if (c.rereadsRoster && c.rereadsHistory) LoadRosterAndHistory();
+            else if (c.rereadsRoster) LoadRosterFile();
+            else if (c.rereadsHistory) LoadLeagueHistory();
             t.reread.push_back(double(clock.nsecsElapsed()) / 1e6);
             t.reference.push_back(plainUntilPainted(c.rows, looks, size));
         }

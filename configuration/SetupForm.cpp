@@ -116,17 +116,14 @@ bool leagueIdLoadsBack(const QString& id, const QByteArray& setupBytes) {
 // written for; a setup of another length would have the league no longer
 // load them, and the next roster save replace them.
 bool seasonOfRostersKept(const QString& id, int teams, int weeks) {
-    const QString path = leaguePath(QStringLiteral("\\Leagues\\Rosters"), id + QStringLiteral(" Roster"));
+    const QString path = rosterFilePathOf(id);
     if (!FileExists(path)) return true;
     const auto bytes = readWholeFile(path);
-    if (!bytes || readRosterTeams(*bytes, teams, weeks)) return true;
-    const std::vector<int> seasons = rosterFileSeasons(*bytes);
-    if (seasons.empty()) return true;
-    const QString season = seasons.size() == 1 ? QStringLiteral("a season of %1 weeks").arg(seasons.front())
-                                               : QStringLiteral("another season length");
+    const auto season = bytes ? rostersOfAnotherSeason(*bytes, teams, weeks) : std::nullopt;
+    if (!season) return true;
     showMessage(QStringLiteral("The roster file") + QStringLiteral("\r\n") + path + QStringLiteral("\r\n") +
                     QStringLiteral("holds the rosters of %1: with %2 weeks the league would not load them.")
-                        .arg(season)
+                        .arg(*season)
                         .arg(weeks) +
                     QStringLiteral("\r\n\r\nNothing was saved. Keep the number of weeks of that season, or move the "
                                    "roster file out of the Rosters folder to start new rosters."),
@@ -241,7 +238,8 @@ bool saveSetupForm(const SetupForm& form, bool makeDefault) {
                                                             {&form.fileFormat, "a data format file name"}};
     for (const auto& [name, what] : names)
         if (!name->trimmed().isEmpty() && !checkEditorName(*name, QString(), QString::fromLatin1(what))) return false;
-    if (!checkedNumbers(form)) return false;
+    const auto numbers = checkedNumbers(form);
+    if (!numbers) return false;
 
     SetupTexts s;
     for (const TextField& t : kTextFields) s.*t.file = t.trimmed ? (form.*t.form).trimmed() : form.*t.form;
@@ -266,7 +264,7 @@ bool saveSetupForm(const SetupForm& form, bool makeDefault) {
     }
 
     if (!leagueIdLoadsBack(s.leagueId, bytes)) return false;
-    if (!seasonOfRostersKept(s.leagueId, n, static_cast<int>(leadingValue(s.weeks)))) return false;
+    if (!seasonOfRostersKept(s.leagueId, n, numbers->weeks)) return false;
 
     std::optional<BusyScope> busy;
     busy.emplace();

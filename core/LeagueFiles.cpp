@@ -218,9 +218,11 @@ bool loadSeasonFile(QString (*pathOf)(), const QString& fileName, Parse parse, P
 
 // ---- roster file --------------------------------------------------------------
 
-QString rosterFilePath() {
-    return leaguePath(QStringLiteral("\\Leagues\\Rosters"), League.LeagueID + QStringLiteral(" Roster"));
+QString rosterFilePathOf(const QString& leagueId) {
+    return leaguePath(QStringLiteral("\\Leagues\\Rosters"), leagueId + QStringLiteral(" Roster"));
 }
+
+QString rosterFilePath() { return rosterFilePathOf(League.LeagueID); }
 
 QString historyFilePath() {
     return leaguePath(QStringLiteral("\\Leagues\\History Files"), League.LeagueID + QStringLiteral(" History"));
@@ -270,6 +272,22 @@ std::vector<Team> fittedTo(std::vector<Team> teams, int numTeams) {
     return teams;
 }
 
+// Every team the file holds, as whole teams of numWeeks weeks (at most 99).
+std::optional<std::vector<RosterTeam>> parseRosterTeams(const QByteArray& bytes, int numWeeks, QString* why = nullptr) {
+    LeagueTextReader r(bytes);
+    const int weeks = clampWeeks(numWeeks);
+    std::vector<RosterTeam> teams;
+    while (!endsHere(r)) {
+        if (teams.size() == static_cast<size_t>(kMaxTeams)) {
+            setWhy(why, QStringLiteral("Values are left over after the last team a league can have."));
+            return std::nullopt;
+        }
+        teams.emplace_back();
+        if (!readRosterTeam(r, teams.back(), weeks, teams.size() - 1, why)) return std::nullopt;
+    }
+    return teams;
+}
+
 }  // namespace
 
 std::optional<std::vector<RosterTeam>> parseRosterFile(const QByteArray& bytes, int numTeams, int numWeeks,
@@ -286,21 +304,6 @@ std::optional<std::vector<RosterTeam>> parseRosterFile(const QByteArray& bytes, 
     return teams;
 }
 
-std::optional<std::vector<RosterTeam>> parseRosterTeams(const QByteArray& bytes, int numWeeks, QString* why) {
-    LeagueTextReader r(bytes);
-    const int weeks = clampWeeks(numWeeks);
-    std::vector<RosterTeam> teams;
-    while (!endsHere(r)) {
-        if (teams.size() == static_cast<size_t>(kMaxTeams)) {
-            setWhy(why, QStringLiteral("Values are left over after the last team a league can have."));
-            return std::nullopt;
-        }
-        teams.emplace_back();
-        if (!readRosterTeam(r, teams.back(), weeks, teams.size() - 1, why)) return std::nullopt;
-    }
-    return teams;
-}
-
 std::vector<int> rosterFileSeasons(const QByteArray& bytes) {
     std::vector<int> seasons;
     for (int w = 0; w <= kMaxSeasonWeeks; ++w) {
@@ -311,6 +314,14 @@ std::vector<int> rosterFileSeasons(const QByteArray& bytes) {
         if (anySlot) seasons.push_back(w);
     }
     return seasons;
+}
+
+std::optional<QString> rostersOfAnotherSeason(const QByteArray& bytes, int numTeams, int numWeeks) {
+    if (readRosterTeams(bytes, numTeams, numWeeks)) return std::nullopt;
+    const std::vector<int> seasons = rosterFileSeasons(bytes);
+    if (seasons.empty()) return std::nullopt;
+    return seasons.size() == 1 ? QStringLiteral("a season of %1 weeks").arg(seasons.front())
+                               : QStringLiteral("another season length");
 }
 
 std::optional<std::vector<RosterTeam>> readRosterTeams(const QByteArray& bytes, int numTeams, int numWeeks,
@@ -578,6 +589,8 @@ void loadLeagueHistory(std::optional<int> rosterTeams) {
 
 void LoadLeagueHistory() { loadLeagueHistory(rosterFileTeams()); }
 
+void LoadRosterAndHistory() { loadLeagueHistory(loadRosterFile()); }
+
 void LoadLeagueHistoryBesideItsRosters() { loadLeagueHistory(std::max<int>(NumTeams, 0)); }
 
 bool rosterFileMayBeWritten() {
@@ -603,15 +616,12 @@ bool rosterFileMayBeWritten() {
     const QString path = rosterFilePath();
     if (!leagueIdUsable() || !FileExists(path)) return true;
     const auto bytes = readWholeFile(path);
-    if (!bytes || readRosterTeams(*bytes, NumTeams, League.NumWeeks)) return true;
-    const std::vector<int> seasons = rosterFileSeasons(*bytes);
-    if (seasons.empty()) return true;
-    const QString season = seasons.size() == 1 ? QStringLiteral("a season of %1 weeks").arg(seasons.front())
-                                               : QStringLiteral("another season length");
+    const auto season = bytes ? rostersOfAnotherSeason(*bytes, NumTeams, League.NumWeeks) : std::nullopt;
+    if (!season) return true;
     showMessage(QStringLiteral("The roster file") + kCrLf + path + kCrLf +
                     QStringLiteral("holds the rosters of %1, and the league has %2 weeks: saved now, the rosters it "
                                    "holds would be lost.")
-                        .arg(season)
+                        .arg(*season)
                         .arg(League.NumWeeks) +
                     kCrLf + kCrLf + kWhatToDo +
                     QStringLiteral("Load the league with the setup of that season to keep these rosters, or move the "
@@ -620,18 +630,26 @@ bool rosterFileMayBeWritten() {
     return false;
 }
 
-bool completeCutOffUpdate() {
-    if (!leagueIdUsable()) return true;
-    const QString journal = updateJournalPath();
-    if (!QFileInfo::exists(journal)) return true;
+namespace {
+// Completes a history update that was cut off, if one was, and then takes
+// the roster and history files into the model; when it cannot be completed,
+// says so and what was left undone.
+bool completeJournalThenLoad(const QString& leftUndone) {
     QString failedPath, why;
-    if (!completeJournal(journal, &failedPath, &why)) {
+    if (!completeJournal(updateJournalPath(), &failedPath, &why)) {
         fileError(QStringLiteral("An interrupted history update cannot be completed:"), failedPath,
-                  why + kCrLf + QStringLiteral("No file was written."));
+                  why + kCrLf + leftUndone);
         return false;
     }
-    loadLeagueHistory(loadRosterFile());
+    LoadRosterAndHistory();
     return true;
+}
+}  // namespace
+
+bool completeCutOffUpdate() {
+    if (!leagueIdUsable()) return true;
+    if (!QFileInfo::exists(updateJournalPath())) return true;
+    return completeJournalThenLoad(QStringLiteral("No file was written."));
 }
 
 // ---- scoring and data format files -------------------------------------------
@@ -707,12 +725,11 @@ void LoadDataFormat(const QString& name) {
 
 std::optional<LeagueCounts> setupFileCounts() {
     if (!leagueIdUsable()) return std::nullopt;
-    const QString path = filePathIn(QStringLiteral("\\Leagues\\Setup"), League.LeagueID);
+    const QString path = setupFilePath();
     if (!FileExists(path)) return std::nullopt;
     auto reader = LeagueTextReader::open(path);
     SetupFile file;
-    QString bad;
-    if (!reader || readSetup(*reader, file, &bad) != SetupResult::Ok) return std::nullopt;
+    if (!reader || readSetup(*reader, file, nullptr) != SetupResult::Ok) return std::nullopt;
     return LeagueCounts{file.numTeams, file.league.NumWeeks};
 }
 
@@ -785,12 +802,6 @@ void LoadLeagueSetup(const QString& name) {
     // A history update cut off while it moved the new roster and history
     // into place is completed first, so the two files agree. When it cannot
     // be, neither file is loaded: the teams stay empty rather than mixed.
-    QString failedPath, why;
-    if (completeJournal(updateJournalPath(), &failedPath, &why)) {
-        loadLeagueHistory(loadRosterFile());
-    } else {
-        fileError(QStringLiteral("An interrupted history update cannot be completed:"), failedPath,
-                  why + kCrLf + QStringLiteral("The roster and history files were not loaded."));
-    }
+    completeJournalThenLoad(QStringLiteral("The roster and history files were not loaded."));
     screen().status(League.LeagueName);
 }

@@ -32,6 +32,7 @@ void LoadScoringFile(const QString& name);
 void LoadDataFormat(const QString& name);
 
 QString rosterFilePath();    // Leagues/Rosters/<LeagueID> Roster
+QString rosterFilePathOf(const QString& leagueId);
 QString historyFilePath();   // Leagues/History Files/<LeagueID> History
 // Leagues/<LeagueID> Update Journal: names the new roster and history files
 // while the history update moves them into place.
@@ -47,8 +48,6 @@ struct RosterTeam {
 std::optional<std::vector<RosterTeam>> parseRosterFile(const QByteArray& bytes, int numTeams, int numWeeks,
                                                        QString* why = nullptr);
 QByteArray formatRosterFile(const std::vector<RosterTeam>& teams, int numWeeks);
-// Every team the file holds, as whole teams of numWeeks weeks (at most 99).
-std::optional<std::vector<RosterTeam>> parseRosterTeams(const QByteArray& bytes, int numWeeks, QString* why = nullptr);
 // The season lengths (0 to 25 weeks) for which the file reads as whole teams
 // with at least one slot: one, for a roster file of some season.
 std::vector<int> rosterFileSeasons(const QByteArray& bytes);
@@ -95,10 +94,19 @@ void putTeamHistory(int t, const TeamHistory& in, int numWeeks);
 void LoadRosterFile();
 bool SaveRosterFile();
 void LoadLeagueHistory();
+// LoadRosterFile and then LoadLeagueHistory, with the roster file read once.
+void LoadRosterAndHistory();
 // LoadLeagueHistory where the roster file is known to read, exactly, as the
 // rosters of the league's teams and weeks (it was written so a moment ago):
 // it is not read again to learn that.
 void LoadLeagueHistoryBesideItsRosters();
+
+// When the roster file `bytes` does not read as the rosters of a league of
+// numTeams teams and numWeeks weeks but holds rosters of another season
+// length, that season as the messages name it ("a season of 16 weeks",
+// "another season length"): saved or set up for these counts, they would be
+// lost.
+std::optional<QString> rostersOfAnotherSeason(const QByteArray& bytes, int numTeams, int numWeeks);
 
 // Whether a roster file written from the model now is one that the league,
 // loaded again from its files, reads, and one that keeps the rosters the file

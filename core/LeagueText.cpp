@@ -1,5 +1,6 @@
 #include "core/LeagueText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -89,13 +90,7 @@ bool plainInteger(const char* s, int size, double& out) {
 
 // Nothing but what trimming the text takes off (white space of the
 // single-byte characters, the no-break space too).
-bool allSpace(const char* s, int size) {
-    for (int i = 0; i < size; ++i) {
-        const unsigned char u = static_cast<unsigned char>(s[i]);
-        if (!(u == ' ' || (u >= '\t' && u <= '\r') || u == 0x85 || u == 0xA0)) return false;
-    }
-    return true;
-}
+bool allSpace(const char* s, int size) { return std::all_of(s, s + size, isTrimmedSpace); }
 }  // namespace
 
 bool LeagueTextReader::number(double& out) {

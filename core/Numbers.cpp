@@ -105,11 +105,6 @@ double valueOf(const Scanned& n, const char* s) {
     return v == 0.0 ? 0.0 : v;
 }
 
-// What QString::trimmed takes off a text of single-byte characters.
-bool isSpace(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u == ' ' || (u >= '\t' && u <= '\r') || u == 0x85 || u == 0xA0;
-}
 
 }  // namespace
 
@@ -127,8 +122,8 @@ double leadingValue(QStringView text) {
 
 std::optional<double> numberValue(const char* s, int size) {
     int begin = 0, end = size;
-    while (begin < end && isSpace(s[begin])) ++begin;
-    while (end > begin && isSpace(s[end - 1])) --end;
+    while (begin < end && isTrimmedSpace(s[begin])) ++begin;
+    while (end > begin && isTrimmedSpace(s[end - 1])) --end;
     if (begin == end) return std::nullopt;
     const Scanned n = scanNumber(s, end, begin);
     if (n.end != end) return std::nullopt;
@@ -228,4 +223,9 @@ int writeNumber(char* out, double v, int significant) {
 QString formatNumber(double v, int significant) {
     char buf[kMaxNumberText];
     return QString::fromLatin1(buf, writeNumber(buf, v, significant));
+}
+
+bool isTrimmedSpace(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u == ' ' || (u >= '\t' && u <= '\r') || u == 0x85 || u == 0xA0;
 }

@@ -21,6 +21,9 @@ inline double leadingValue(const QByteArray& b) { return leadingValue(b.constDat
 // optional exponent.
 std::optional<double> numberValue(QStringView text);
 std::optional<double> numberValue(const char* data, int size);
+// What QString::trimmed takes off a text of single-byte characters: blanks,
+// tab to carriage return, 0x85 and the no-break space.
+bool isTrimmedSpace(char c);
 
 // To the nearest integer, halves to even.
 double roundHalfEven(double v);

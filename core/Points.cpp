@@ -37,15 +37,7 @@ bool scoresAsOffense(const PlayerRecord& record) {
     return false;
 }
 
-float ComputePlayerPoints(const PlayerRecord& record) {
-    const auto& plays = sidePlays(record);
-    float sum = 0.0f;
-    for (int p = 0; p < kUsedPlays; ++p) {
-        const float points = record.Stats[p] * plays[p].Value;
-        sum = sum + points;
-    }
-    return sum;
-}
+float ComputePlayerPoints(const PlayerRecord& record) { return SumOfPlayPoints(ComputeEachPlayPoints(record)); }
 
 float ComputePlayPoints(const PlayerRecord& record, int16_t play) {
     if (play < 0 || play >= kPlays) return 0.0f;
@@ -58,4 +50,10 @@ std::array<float, kUsedPlays> ComputeEachPlayPoints(const PlayerRecord& record) 
     std::array<float, kUsedPlays> points{};
     for (int p = 0; p < kUsedPlays; ++p) points[p] = record.Stats[p] * plays[p].Value;
     return points;
+}
+
+float SumOfPlayPoints(const std::array<float, kUsedPlays>& points) {
+    float sum = 0.0f;
+    for (const float p : points) sum = sum + p;
+    return sum;
 }

@@ -23,3 +23,5 @@ float ComputePlayPoints(const PlayerRecord& record, int16_t play);
 // Count times value of each of the plays 0..19 of the record's side, each as
 // ComputePlayPoints gives it, the side found once.
 std::array<float, kUsedPlays> ComputeEachPlayPoints(const PlayerRecord& record);
+// Their sum added in play order, as ComputePlayerPoints gives it.
+float SumOfPlayPoints(const std::array<float, kUsedPlays>& points);

@@ -222,14 +222,14 @@ bool RunHistoryUpdate(int W, const UpdateProgress& progress) {
             if (r > 0) {
                 const PlayerRecord& rec = (*records)[static_cast<size_t>(r - 1)];
                 slot.RecNo[w] = static_cast<int16_t>(r);
-                slot.FP[w] = ComputePlayerPoints(rec);
+                const std::array<float, kUsedPlays> playPoints = ComputeEachPlayPoints(rec);
+                slot.FP[w] = SumOfPlayPoints(playPoints);
                 const int16_t status = slot.Status[w];
                 if (status == Active || status == Inactive) {
                     const QByteArray position = trimmedBlanks(slot.Position.bytes());
                     const bool off = standsIn(position, offCodes);
                     const bool def = standsIn(position, defCodes);
                     const bool active = status == Active;
-                    const std::array<float, kUsedPlays> playPoints = ComputeEachPlayPoints(rec);
                     for (int p = 0; p < kUsedPlays; ++p) {
                         const float points = playPoints[p];
                         if (off) h.OffPlayFP[w][p] = h.OffPlayFP[w][p] + (active ? points : points * offBench);

@@ -30,8 +30,7 @@ frmWeeklyPlayerReport::frmWeeklyPlayerReport(QWidget* parent)
 void frmWeeklyPlayerReport::Form_Load() {
     SizeChildWindow(this, 0.98);
     fillWeekSelector(cboWeek);
-    LoadRosterFile();
-    LoadLeagueHistory();
+    LoadRosterAndHistory();
 
     addWeeklyUnitColumns(ListView1, ListView2);
 

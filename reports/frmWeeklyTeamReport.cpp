@@ -47,8 +47,7 @@ void frmWeeklyTeamReport::Form_Load() {
     SizeChildWindow(this, 0.98);
     fillTeamSelector(cboTeam);
     fillWeekSelector(cboWeek);
-    LoadRosterFile();
-    LoadLeagueHistory();
+    LoadRosterAndHistory();
 
     addWeeklyUnitColumns(ListView1, ListView2);
 
