@@ -73,6 +73,15 @@ bool redirectAllowed(const QUrl& from, const QUrl& to) {
            to.port(defaultPort) == from.port(defaultPort);
 }
 
+namespace {
+// The answer at `address` streamed into `out`, at most `ceiling` bytes;
+// Stopped when the file cannot be written.
+FetchEnd fetchInto(const Fetch& fetch, const QString& address, qint64 ceiling, AtomicFileWriter& out) {
+    if (!out.isOpen()) return FetchEnd::Stopped;
+    return fetch(address, ceiling, [&out](const char* data, qint64 size) { return out.write(data, size); });
+}
+}  // namespace
+
 QStringList refreshDownloadList(const Fetch& fetch, const LabelText& label) {
     const QString file = downloadListFile();
     FetchEnd end = FetchEnd::Failed;
@@ -80,11 +89,8 @@ QStringList refreshDownloadList(const Fetch& fetch, const LabelText& label) {
     {
         BusyScope busy;
         label(QStringLiteral("Accessing KVR Web Site, Please Wait..."));
-        removeStaleTemporaries(file);
         AtomicFileWriter out(file);
-        end = out.isOpen() ? fetch(downloadListAddress(), kDownloadListCeiling,
-                                   [&out](const char* data, qint64 size) { return out.write(data, size); })
-                           : FetchEnd::Stopped;
+        end = fetchInto(fetch, downloadListAddress(), kDownloadListCeiling, out);
         if (end == FetchEnd::Complete && !out.commit()) end = FetchEnd::Stopped;
         if (end == FetchEnd::Stopped) writeFailure = out.error();
     }
@@ -131,11 +137,8 @@ void downloadSelectedFiles(const QStringList& ticked, const Fetch& fetch, const 
             return;
         }
         const QString path = resolvePath(folder, name);
-        removeStaleTemporaries(path);
         AtomicFileWriter out(path);
-        const FetchEnd end = out.isOpen() ? fetch(dataFileAddress(name), kDataFileCeiling,
-                                                  [&out](const char* data, qint64 size) { return out.write(data, size); })
-                                          : FetchEnd::Stopped;
+        const FetchEnd end = fetchInto(fetch, dataFileAddress(name), kDataFileCeiling, out);
         if (end == FetchEnd::Cancelled) return;
         if (end == FetchEnd::Failed || end == FetchEnd::TooLarge) {
             downloadFailed();

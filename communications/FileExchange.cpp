@@ -22,8 +22,6 @@ namespace {
 // The part of a file a copy reads at a time.
 constexpr size_t kCopyPart = 64 * 1024;
 
-QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kLoadError = QStringLiteral("File Load Error");
 const QString kLoadMessage = QStringLiteral("File Load Message");
@@ -135,7 +133,6 @@ bool copyFileReplacing(const QString& source, const QString& target, QString* er
     if (rule.ceiling >= 0 && st.st_size > rule.ceiling) return tooLarge(st.st_size);
     if (QFileInfo(target).isDir()) return fail(QStringLiteral("A folder of that name stands in the way."));
 
-    removeStaleTemporaries(target);
     AtomicFileWriter out(target);
     if (!out.isOpen()) return fail(out.error());
     std::vector<char> part(kCopyPart);

@@ -14,7 +14,7 @@ class frmDownload : public QDialog {
     Q_OBJECT
 public:
     // A fetch gives up after `idleTimeoutMs` without a byte from the server.
-    explicit frmDownload(QWidget* parent = nullptr, int idleTimeoutMs = 30000);
+    explicit frmDownload(QWidget* parent = nullptr, int idleTimeoutMs = kFetchIdleTimeoutMs);
 
     void Form_Load();
     void Command1_Click();           // "Refresh"

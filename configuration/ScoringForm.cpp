@@ -18,7 +18,7 @@ QString valueText(float v) { return v == 0 ? QString() : formatSingle(v); }
 // infinite points. The first such value is named, and nothing is taken.
 bool numbersFitSingle(const ScoringTexts& t) {
     const auto fits = [](const QString& text, const QString& field) {
-        if (std::isfinite(static_cast<float>(leadingValue(text)))) return true;
+        if (toSingle(leadingValue(text))) return true;
         showMessage(field + QStringLiteral(" must be a number from -3.4E+38 to 3.4E+38."), appTitle(),
                     Icon::Exclamation, Buttons::Ok);
         return false;

@@ -55,19 +55,18 @@ frmSetup::frmSetup(QWidget* parent) : EditorDialog(parent) {
     // The captions of the number boxes and the check boxes below them stand
     // somewhat left of their design place, so that "Maximum on Injured
     // Reserve:" ends before its box in this system's font.
-    const double right = kRightColumn;
-    editorLabel(general, "Label12", QStringLiteral("Team Roster Size:"), right, 1320 - s, 1455, 255);
+    editorLabel(general, "Label12", QStringLiteral("Team Roster Size:"), kRightColumn, 1320 - s, 1455, 255);
     txtNumPlayers = editorBox(general, "txtNumPlayers", 5160, 1260 - s, 495, 285);
-    editorLabel(general, "Label13", QStringLiteral("# Active Players:"), right, 1620 - s, 1455, 255);
+    editorLabel(general, "Label13", QStringLiteral("# Active Players:"), kRightColumn, 1620 - s, 1455, 255);
     txtNumActivePlayers = editorBox(general, "txtNumActivePlayers", 5160, 1620 - s, 495, 285);
-    editorLabel(general, "Label4", QStringLiteral("Number of Weeks in Season:"), right, 1980 - s, 2175, 255);
+    editorLabel(general, "Label4", QStringLiteral("Number of Weeks in Season:"), kRightColumn, 1980 - s, 2175, 255);
     txtNumWeeks = editorBox(general, "txtNumWeeks", 5160, 1980 - s, 495, 285);
-    editorLabel(general, "Label14", QStringLiteral("Maximum on Injured Reserve:"), right, 2340 - s, 2295, 255);
+    editorLabel(general, "Label14", QStringLiteral("Maximum on Injured Reserve:"), kRightColumn, 2340 - s, 2295, 255);
     txtNumIR = editorBox(general, "txtNumIR", 5160, 2340 - s, 495, 285);
-    chkHeadToHead = editorCheck(general, "chkHeadToHead", QStringLiteral("Head-To-Head Competition Enabled"), right,
-                                2880 - s, 3135, 255);
-    chkDefaultSetup =
-        editorCheck(general, "chkDefaultSetup", QStringLiteral("Save as default setup"), right, 3360 - s, 2055, 255);
+    chkHeadToHead = editorCheck(general, "chkHeadToHead", QStringLiteral("Head-To-Head Competition Enabled"),
+                                kRightColumn, 2880 - s, 3135, 255);
+    chkDefaultSetup = editorCheck(general, "chkDefaultSetup", QStringLiteral("Save as default setup"), kRightColumn,
+                                  3360 - s, 2055, 255);
 
     grdTeams = editorGrid(pages[1], "grdTeams", kMaxTeams + 1, 3,
                           {QString(), QStringLiteral("Team Name"), QStringLiteral("Manager")}, 360, 600 - s, 5535,

@@ -15,8 +15,6 @@
 
 namespace {
 
-QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
 void setError(QString* error, const QString& text) {
     if (error) *error = text;
 }
@@ -92,6 +90,7 @@ void removeStaleTemporaries(const QString& path) {
 }
 
 AtomicFileWriter::AtomicFileWriter(const QString& path) : path_(path) {
+    removeStaleTemporaries(path);
     const QFileInfo target(path);
     const QString folder = target.path();
     // A file that exists keeps its permissions; a new one gets the usual ones.
@@ -175,7 +174,6 @@ bool replaceWithTemporary(const QString& temporary, const QString& path, QString
 }
 
 bool saveWholeFile(const QString& path, const QByteArray& data, QString* error) {
-    removeStaleTemporaries(path);
     AtomicFileWriter out(path);
     if (out.write(data.constData(), data.size()) && out.commit()) return true;
     setError(error, out.error());
@@ -195,3 +193,5 @@ std::optional<QByteArray> readWholeFile(const QString& path, QString* error) {
     }
     return bytes;
 }
+
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }

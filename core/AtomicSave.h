@@ -25,6 +25,8 @@ bool replaceWithTemporary(const QString& temporary, const QString& path, QString
 // a new temporary beside the target, and only commit() moves it over the
 // target. A writer that is destroyed, or abandoned, before its commit
 // removes its temporary, so the old file stays byte for byte what it was.
+// Temporaries that earlier saves of the target left behind are removed
+// when the writer is made.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const QString& path);
@@ -64,6 +66,9 @@ bool isTemporaryOf(const QString& fileName, const QString& targetName);
 
 // Removes the temporaries left beside `path` by saves that never finished.
 void removeStaleTemporaries(const QString& path);
+
+// The system's text for an error number.
+QString systemError(int code);
 
 // Reads a whole file. Nothing when it cannot be opened or read to its end;
 // `error` (when given) then says why.

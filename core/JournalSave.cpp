@@ -143,7 +143,6 @@ ReplaceResult replaceFilesTogether(const QString& journalPath, const std::vector
     };
     for (size_t i = 0; i < files.size(); ++i) {
         const QFileInfo target(files[i].path);
-        removeStaleTemporaries(files[i].path);
         const auto temporary = writeTemporaryBeside(files[i].path, files[i].data, &r.why);
         if (!temporary) {
             r.failedPath = files[i].path;

@@ -148,6 +148,14 @@ std::optional<int16_t> toInt16(double v) {
     return static_cast<int16_t>(r);
 }
 
+std::optional<float> toSingle(double v) {
+    // the largest single plus half its last place: from there on a value
+    // rounds to infinity
+    constexpr double kSingleOverflow = 0x1.ffffffp127;
+    if (!(std::fabs(v) < kSingleOverflow)) return std::nullopt;
+    return static_cast<float>(v);
+}
+
 int writeNumber(char* out, double v, int significant) {
     if (!std::isfinite(v) || v == 0.0) {
         out[0] = '0';

@@ -31,6 +31,10 @@ double roundHalfEven(double v);
 // Rounded half to even; nothing when the result lies outside -32768..32767.
 std::optional<int16_t> toInt16(double v);
 
+// In single precision, rounded to nearest; nothing when it lies beyond that
+// range (it would become infinite), so that no infinity is ever stored.
+std::optional<float> toSingle(double v);
+
 // Plain decimal notation for the league files: no exponent, no grouping,
 // a point as separator, at most `significant` significant digits,
 // "0.5" with its leading zero, "-3" for whole numbers.

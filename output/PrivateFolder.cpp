@@ -9,9 +9,9 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+#include "core/AtomicSave.h"
 
+namespace {
 // A folder only this user can enter: a folder itself (a link is not
 // followed), owned by the user, with no rights for anyone else.
 bool isPrivateFolder(const QString& path) {

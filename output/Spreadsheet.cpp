@@ -17,6 +17,7 @@
 
 #include <xlsxwriter.h>
 
+#include "core/AtomicSave.h"
 #include "core/Model.h"
 #include "core/Numbers.h"
 #include "core/Screen.h"
@@ -177,17 +178,19 @@ bool Spreadsheet::saveAs(const QString& path, QString* why, const QString& scrat
 }
 
 namespace {
-QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
 const QString kWorkPrefix = QStringLiteral(".writing-");
 
 // "<stem> <n>.xlsx" for the first n from `n` on that names nothing in the
-// folder (not even a dangling link); n is moved on to it.
-QString freeName(const QString& folder, const QString& stem, int& n) {
+// folder (not even a dangling link); n is moved on to it. A name that cannot
+// be looked up (too long, no access) ends the search: that name, with the
+// reason in `error`.
+QString freeName(const QString& folder, const QString& stem, int& n, QString* error) {
     for (;; ++n) {
         const QString candidate = folder + QStringLiteral("/%1 %2.xlsx").arg(stem).arg(n);
         struct stat st {};
-        if (::lstat(QFile::encodeName(candidate).constData(), &st) != 0 && errno == ENOENT) return candidate;
+        if (::lstat(QFile::encodeName(candidate).constData(), &st) == 0) continue;
+        if (errno != ENOENT) *error = systemError(errno);
+        return candidate;
     }
 }
 
@@ -235,7 +238,8 @@ Spreadsheet::Shown Spreadsheet::show() const {
         return r;
     }
     removeAbandonedWork(folder);
-    r.path = freeName(folder, stem_, n);
+    r.path = freeName(folder, stem_, n, &r.error);
+    if (!r.error.isEmpty()) return r;
 
     QByteArray pattern = QFile::encodeName(folder + QLatin1Char('/') + kWorkPrefix +
                                            QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
@@ -254,6 +258,8 @@ Spreadsheet::Shown Spreadsheet::show() const {
     }
     ::close(fd);
     if (!saveAs(temporary, &r.error, work.path)) return r;
+    // the library writes the file by its name: should it ever make it anew,
+    // the workbook is still the user's alone
     if (::chmod(QFile::encodeName(temporary).constData(), 0600) != 0) {
         r.error = systemError(errno);
         return r;
@@ -268,7 +274,8 @@ Spreadsheet::Shown Spreadsheet::show() const {
             r.error = systemError(e);
             return r;
         }
-        r.path = freeName(folder, stem_, ++n);   // taken meanwhile by another run
+        r.path = freeName(folder, stem_, ++n, &r.error);   // taken meanwhile by another run
+        if (!r.error.isEmpty()) return r;
     }
     r.written = true;
     r.opened = screen().openDocument(r.path);
@@ -286,6 +293,7 @@ bool Spreadsheet::showOrReport() const {
         showCannotLocateExcel();
         return false;
     }
+    screen().status(League.LeagueName);
     return true;
 }
 

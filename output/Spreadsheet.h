@@ -62,8 +62,8 @@ public:
     Shown show() const;
     // show(), and the message when it failed: a workbook that could not be
     // written is a "File Error" naming it and the reason, one that no
-    // program opens "Tallyforge cannot locate Excel"; the status text is the
-    // league name again before either. True when shown.
+    // program opens "Tallyforge cannot locate Excel". Either way the status
+    // text is the league name again (before a message). True when shown.
     bool showOrReport() const;
 
     double columnWidth(int column) const;
@@ -85,5 +85,6 @@ private:
     std::map<std::pair<int, int>, Style> cellStyles_;
 };
 
-// The message when the workbook cannot be made or shown.
+// The message when no program shows the workbook, or when no workbook can
+// be made of what a window shows.
 void showCannotLocateExcel();

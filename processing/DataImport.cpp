@@ -22,8 +22,6 @@
 namespace {
 
 constexpr int kMaxId = 10000;  // the ID tables cover 0..10000
-// From here on a double rounds to infinity in single precision.
-constexpr double kSingleOverflow = 0x1.ffffffp127;
 const QString kCrLf = QStringLiteral("\r\n");
 
 // A piece of a statistics line: bytes in the code page, no copy.
@@ -265,13 +263,6 @@ struct TeamCodeTable {
     }
 };
 
-// A value of a statistics line in single precision; nothing when it lies
-// beyond that range, so that no infinity is ever stored.
-std::optional<float> toSingle(double v) {
-    if (!(std::fabs(v) < kSingleOverflow)) return std::nullopt;
-    return static_cast<float>(v);
-}
-
 bool allFinite(const std::array<float, 21>& stats) {
     for (float v : stats)
         if (!std::isfinite(v)) return false;
@@ -472,7 +463,7 @@ std::optional<int> readIdentity(const Layout& L, Piece line, Record& rec) {
     cut(rec.Name, L.PlayerName);
     cut(rec.ID, L.PlayerID);
     if (L.ProTeam.Start >= 1) cut(rec.ProTeam, L.ProTeam);
-    return tableId(fieldValue(rec.ID.data(), 5));
+    return tableId(rec.idValue());
 }
 
 // The position: the file's fixed code, the eligibility file's, the

@@ -89,5 +89,5 @@ void WriteRostersToExcel() {
     screen().status(QStringLiteral("Writing Excel Workbook..."));
     ProcessEvents(1);
     fillRosterWorkbook(sheet, *week);
-    if (sheet.showOrReport()) screen().status(League.LeagueName);
+    sheet.showOrReport();
 }

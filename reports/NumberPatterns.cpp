@@ -39,5 +39,7 @@ QString formatShape(double value, NumberShape shape) {
 QString formatPattern(double value, QStringView pattern) { return formatShape(value, numberShape(pattern)); }
 
 QString sortPaddedText(QStringView cellText, QStringView padPattern) {
-    return formatPattern(leadingValue(cellText), padPattern);
+    return sortPaddedText(cellText, numberShape(padPattern));
 }
+
+QString sortPaddedText(QStringView cellText, NumberShape pad) { return formatShape(leadingValue(cellText), pad); }

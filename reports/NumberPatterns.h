@@ -61,3 +61,4 @@ inline constexpr const char* SortPadded = "00000.00";
 // pattern) of the text's leading number (0 when it has none, so an empty
 // cell counts as 0).
 QString sortPaddedText(QStringView cellText, QStringView padPattern = u"00000.00");
+QString sortPaddedText(QStringView cellText, NumberShape pad);

@@ -56,7 +56,7 @@ NumericKey keyOfPaddedText(const QString& padded, NumberShape pad) {
 // The key from the cell's text: the text the cell shows, its leading
 // number, that number's padded text.
 NumericKey keyOfText(const QString& shown, NumberShape pad) {
-    return keyOfPaddedText(formatShape(leadingValue(shown), pad), pad);
+    return keyOfPaddedText(sortPaddedText(shown, pad), pad);
 }
 
 // The same key straight from a number cell whose pattern shows no more
@@ -106,7 +106,7 @@ std::string magnitudeText(const ReportRows& rows, int row, int column, NumberSha
         return digits;
     }
     const QString shown = column < rows.columns() ? rows.text(size_t(row), column) : QString();
-    QString padded = formatShape(leadingValue(shown), pad);
+    QString padded = sortPaddedText(shown, pad);
     if (padded.startsWith(QLatin1Char('-'))) padded.remove(0, 1);
     return padded.toStdString();
 }

@@ -106,5 +106,5 @@ void WriteReportWorkbook(ReportSource* source) {
         showCannotLocateExcel();
         return;
     }
-    if (sheet.showOrReport()) screen().status(League.LeagueName);
+    sheet.showOrReport();
 }

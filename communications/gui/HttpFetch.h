@@ -9,10 +9,13 @@
 
 class QNetworkReply;
 
+// How long a fetch waits for the server's next sign of life.
+constexpr int kFetchIdleTimeoutMs = 30000;
+
 class HttpFetch {
 public:
     // A fetch gives up when no byte has arrived for `idleTimeoutMs`.
-    explicit HttpFetch(int idleTimeoutMs = 30000) : idleTimeoutMs_(idleTimeoutMs) {}
+    explicit HttpFetch(int idleTimeoutMs = kFetchIdleTimeoutMs) : idleTimeoutMs_(idleTimeoutMs) {}
 
     // Fetches an http or https address. Failed: no connection, nothing
     // received for the idle time, an HTTP status other than 2xx, a redirect

@@ -22,6 +22,8 @@ public:
         maxVert_ = xAtom(c_, "_NET_WM_STATE_MAXIMIZED_VERT");
         maxHorz_ = xAtom(c_, "_NET_WM_STATE_MAXIMIZED_HORZ");
         active_ = xAtom(c_, "_NET_ACTIVE_WINDOW");
+        clientList_ = xAtom(c_, "_NET_CLIENT_LIST");
+        wmPid_ = xAtom(c_, "_NET_WM_PID");
         timer_.setInterval(100);
         connect(&timer_, &QTimer::timeout, this, [this] { look(); });
         timer_.start();
@@ -33,8 +35,8 @@ private:
             deleteLater();
             return;
         }
-        for (const uint32_t w : xPropertyValues(c_, root_, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW)) {
-            const std::vector<uint32_t> pid = xPropertyValues(c_, w, "_NET_WM_PID", XCB_ATOM_CARDINAL);
+        for (const uint32_t w : xPropertyValues(c_, root_, clientList_, XCB_ATOM_WINDOW)) {
+            const std::vector<uint32_t> pid = xPropertyValues(c_, w, wmPid_, XCB_ATOM_CARDINAL);
             if (pid.empty() || qint64(pid[0]) != pid_) continue;
             ask(w);
             timer_.stop();
@@ -71,7 +73,7 @@ private:
     int ticksLeft_;
     QTimer timer_;
     xcb_window_t root_ = 0;
-    xcb_atom_t wmState_ = 0, maxVert_ = 0, maxHorz_ = 0, active_ = 0;
+    xcb_atom_t wmState_ = 0, maxVert_ = 0, maxHorz_ = 0, active_ = 0, clientList_ = 0, wmPid_ = 0;
 };
 }  // namespace
 
@@ -84,8 +86,12 @@ uint32_t xAtom(xcb_connection_t* c, const char* name) {
 }
 
 std::vector<uint32_t> xPropertyValues(xcb_connection_t* c, uint32_t w, const char* property, uint32_t type) {
+    return xPropertyValues(c, w, xAtom(c, property), type);
+}
+
+std::vector<uint32_t> xPropertyValues(xcb_connection_t* c, uint32_t w, uint32_t property, uint32_t type) {
     xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, xAtom(c, property), type, 0, 4096), nullptr);
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 4096), nullptr);
     std::vector<uint32_t> out;
     if (reply && reply->format == 32) {
         const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));

@@ -19,6 +19,8 @@ uint32_t xAtom(xcb_connection_t* connection, const char* name);
 // it has none).
 std::vector<uint32_t> xPropertyValues(xcb_connection_t* connection, uint32_t window, const char* property,
                                       uint32_t type);
+std::vector<uint32_t> xPropertyValues(xcb_connection_t* connection, uint32_t window, uint32_t propertyAtom,
+                                      uint32_t type);
 
 // The program's own X connection, when it runs on X (else nullptr).
 xcb_connection_t* programXConnection();

@@ -1,10 +1,12 @@
 // The spreadsheet layer written to .xlsx and read back with openpyxl.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -267,6 +269,31 @@ TEST_F(SpreadsheetTest, AnExportKilledMidwayLeavesNoWorkbook) {
     const Spreadsheet::Shown next = sheet.show();
     ASSERT_TRUE(next.written) << next.error.toStdString();
     EXPECT_EQ(everything(folders.workbooks()), QStringList{"Tallyforge Test 1.xlsx"});
+}
+
+// A folder whose numbered names cannot even be looked up (here: too long
+// for the system) is a workbook that cannot be written, told at once, not a
+// search for a free number that never ends.
+TEST_F(SpreadsheetTest, NamesThatCannotBeLookedUpEndTheSearchForAFreeOne) {
+    RuntimeFolders folders;
+    FakeScreen fake;
+    qunsetenv("XDG_RUNTIME_DIR");
+    // the fallback folder itself can be made there, the workbook names in it are too long
+    QString deep = folders.temp.path();
+    while (deep.size() < 4060) deep += "/" + QString(std::min<qsizetype>(200, 4060 - deep.size() - 1), QChar('d'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    qputenv("TMPDIR", QFile::encodeName(deep));
+    Spreadsheet sheet(QStringLiteral("Tallyforge Test"));
+    sheet.setFormula(1, 1, "y");
+    const ChildResult r = runInChild([&](const ChildSend&) {
+        ::alarm(20);
+        const Spreadsheet::Shown shown = sheet.show();
+        return (shown.written ? QByteArray("written: ") : QByteArray("not written: ")) + shown.error.toUtf8();
+    });
+    ASSERT_FALSE(r.killedBy(SIGALRM)) << "the search for a free name did not end";
+    EXPECT_TRUE(r.output.startsWith("not written: ")) << r.output.constData();
+    EXPECT_GT(r.output.size(), qsizetype(sizeof "not written: ")) << "no reason given";
+    EXPECT_TRUE(fake.openedDocuments.isEmpty());
 }
 
 TEST(SpreadsheetMessage, CannotLocateExcelPutsTheLeagueNameBackFirst) {
