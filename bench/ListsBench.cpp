@@ -19,9 +19,11 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QDir>
@@ -35,6 +37,7 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include "PlainTableModel.h"
 #include "core/AtomicSave.h"
 #include "core/LeagueFiles.h"
 #include "core/Model.h"
@@ -59,9 +62,45 @@ constexpr int kTeams = 99, kSlots = 101, kSeason = 25, kRecords = 32767;
 
 double msSince(const QElapsedTimer& clock) { return double(clock.nsecsElapsed()) / 1e6; }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+// Every widget painted while it is there. A step is timed until the views
+// it shows have painted: a view may be made in the middle of the step, and
+// painted before the step ends, so the paints are watched from before it.
+class PaintLog : public QObject {
+public:
+    PaintLog() { qApp->installEventFilter(this); }
+    ~PaintLog() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted_.insert(o);
+        return false;
+    }
+    // Runs the program's events until the viewport of each view has painted
+    // (at most a second; a benchmark whose views never paint says so).
+    void waitFor(const std::vector<QAbstractItemView*>& views) {
+        QElapsedTimer waited;
+        waited.start();
+        const auto allPainted = [&] {
+            return std::all_of(views.begin(), views.end(),
+                               [this](QAbstractItemView* v) { return painted_.count(v->viewport()) > 0; });
+        };
+        while (!allPainted()) {
+            if (waited.elapsed() > 1000) {
+                std::fprintf(stderr, "a view was not painted within a second\n");
+                std::exit(1);
+            }
+            QApplication::processEvents(QEventLoop::AllEvents);
+        }
+    }
+
+private:
+    std::set<const QObject*> painted_;
+};
+
+// The item views of a window whose names are given.
+std::vector<QAbstractItemView*> viewsOf(QWidget* w, std::initializer_list<const char*> names) {
+    std::vector<QAbstractItemView*> views;
+    for (const char* n : names)
+        if (auto* v = w->findChild<QAbstractItemView*>(QString::fromLatin1(n))) views.push_back(v);
+    return views;
 }
 
 void settle() {
@@ -177,8 +216,7 @@ void runCase(const Case& c, int rounds) {
         reference.push_back(c.reference());
         settle();
     }
-    const double p = median(project), m = median(reference);
-    std::printf("%s: project %.1f ms, model view %.1f ms, ratio %.2f\n", c.name, p, m, m > 0 ? p / m : 0.0);
+    printCase(c.name, median(project), median(reference));
     std::fflush(stdout);
 }
 
@@ -200,13 +238,15 @@ QWidget* openFromMenu(const char* entry, double* ms) {
     const auto items = menu->findItems(QString::fromLatin1(entry), Qt::MatchExactly);
     if (items.size() != 1) return nullptr;
     const int before = int(g_main->area->subWindowList().size());
+    PaintLog paints;
     QElapsedTimer clock;
     clock.start();
     doubleClickEntry(menu, items[0]);
-    QApplication::processEvents();
-    if (ms) *ms = msSince(clock);
     const auto subs = g_main->area->subWindowList();
-    return int(subs.size()) == before + 1 ? subs.back()->widget() : nullptr;
+    QWidget* w = int(subs.size()) == before + 1 ? subs.back()->widget() : nullptr;
+    if (w) paints.waitFor(viewsOf(w, {"ListView1", "ListView2"}));
+    if (ms) *ms = msSince(clock);
+    return w;
 }
 
 void closeWindow(QWidget* w) {
@@ -243,13 +283,15 @@ Case reportCase(const char* name, const char* entry, std::function<void()> reads
         QWidget window;
         window.resize(*size);
         std::vector<std::unique_ptr<RowsModel>> models;
+        std::vector<QAbstractItemView*> views;
         const int h = size->height() / int(std::max<size_t>(1, lists->size()));
         for (size_t i = 0; i < lists->size(); ++i) {
             models.push_back(std::make_unique<RowsModel>((*lists)[i].rows, (*lists)[i].captions));
-            treeOver(&window, models.back().get(), QRect(0, int(i) * h, size->width(), h));
+            views.push_back(treeOver(&window, models.back().get(), QRect(0, int(i) * h, size->width(), h)));
         }
+        PaintLog paints;
         window.show();
-        QApplication::processEvents();
+        paints.waitFor(views);
         return msSince(clock);
     };
     return c;
@@ -273,13 +315,20 @@ Case playerStatisticsCase() {
         QApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
-        w->findChild<QPushButton*>(QStringLiteral("cmdLoad"))->click();
-        QApplication::processEvents();
-        // a click on the header of the fifth column, points
-        QHeaderView* header = list->header();
-        clickAt(header, QPointF(header->sectionViewportPosition(4) + header->sectionSize(4) / 2, header->height() / 2),
-                false);
-        QApplication::processEvents();
+        {
+            PaintLog paints;
+            w->findChild<QPushButton*>(QStringLiteral("cmdLoad"))->click();
+            paints.waitFor({list});
+        }
+        {
+            // a click on the header of the fifth column, points
+            PaintLog paints;
+            QHeaderView* header = list->header();
+            clickAt(header,
+                    QPointF(header->sectionViewportPosition(4) + header->sectionSize(4) / 2, header->height() / 2),
+                    false);
+            paints.waitFor({list});
+        }
         const double ms = msSince(clock);
         if (texts->rows.empty()) {
             // the rows as loaded, before the sort: the reference sorts them itself
@@ -297,11 +346,17 @@ Case playerStatisticsCase() {
         QWidget window;
         window.resize(980, 680);
         RowsModel model(texts->rows, texts->captions);
-        treeOver(&window, &model, QRect(0, 120, 980, 560));
-        window.show();
-        QApplication::processEvents();
-        model.sortDescending(4);
-        QApplication::processEvents();
+        QTreeView* view = treeOver(&window, &model, QRect(0, 120, 980, 560));
+        {
+            PaintLog paints;
+            window.show();
+            paints.waitFor({view});
+        }
+        {
+            PaintLog paints;
+            model.sortDescending(4);
+            paints.waitFor({view});
+        }
         return msSince(clock);
     };
     return c;
@@ -378,9 +433,10 @@ Case rosterEditorCase() {
     c.project = [size] {
         QElapsedTimer clock;
         clock.start();
+        PaintLog paints;
         auto* w = new frmRosters;
         w->show();
-        QApplication::processEvents();
+        paints.waitFor(viewsOf(w, {"Grid1", "List1"}));
         const double ms = msSince(clock);
         *size = w->size();
         w->Dirty = 0;
@@ -405,8 +461,9 @@ Case rosterEditorCase() {
         list->setUniformItemSizes(true);
         list->setModel(&lines);
         list->setGeometry(440, 96, 210, 150);
+        PaintLog paints;
         window.show();
-        QApplication::processEvents();
+        paints.waitFor({table, list});
         return msSince(clock);
     };
     return c;
