@@ -272,36 +272,58 @@ std::vector<Team> fittedTo(std::vector<Team> teams, int numTeams) {
     return teams;
 }
 
-// Every team the file holds, as whole teams of numWeeks weeks (at most 99).
-std::optional<std::vector<RosterTeam>> parseRosterTeams(const QByteArray& bytes, int numWeeks, QString* why = nullptr) {
+// Exactly numTeams teams, each read by readTeam(reader, team, its index,
+// why), and nothing but blanks after them.
+template <class Team, class ReadTeam>
+std::optional<std::vector<Team>> readTeamsExactly(const QByteArray& bytes, int numTeams, ReadTeam readTeam,
+                                                  QString* why) {
     LeagueTextReader r(bytes);
-    const int weeks = clampWeeks(numWeeks);
-    std::vector<RosterTeam> teams;
+    std::vector<Team> teams(static_cast<size_t>(numTeams < 0 ? 0 : numTeams));
+    for (size_t t = 0; t < teams.size(); ++t)
+        if (!readTeam(r, teams[t], t, why)) return std::nullopt;
+    if (!onlyBlanksLeft(r)) {
+        setWhy(why, QStringLiteral("Values are left over after the last team."));
+        return std::nullopt;
+    }
+    return teams;
+}
+
+// Every whole team the file holds, each read by readTeam, at most as many
+// as a league can have.
+template <class Team, class ReadTeam>
+std::optional<std::vector<Team>> readEveryTeam(const QByteArray& bytes, ReadTeam readTeam, QString* why) {
+    LeagueTextReader r(bytes);
+    std::vector<Team> teams;
     while (!endsHere(r)) {
         if (teams.size() == static_cast<size_t>(kMaxTeams)) {
             setWhy(why, QStringLiteral("Values are left over after the last team a league can have."));
             return std::nullopt;
         }
         teams.emplace_back();
-        if (!readRosterTeam(r, teams.back(), weeks, teams.size() - 1, why)) return std::nullopt;
+        if (!readTeam(r, teams.back(), teams.size() - 1, why)) return std::nullopt;
     }
     return teams;
+}
+
+// The reader of one team of a season's weeks, for the two above.
+template <class Team>
+auto teamOfWeeks(bool (*readTeam)(LeagueTextReader&, Team&, int, size_t, QString*), int numWeeks) {
+    const int weeks = clampWeeks(numWeeks);
+    return [readTeam, weeks](LeagueTextReader& r, Team& team, size_t t, QString* why) {
+        return readTeam(r, team, weeks, t, why);
+    };
+}
+
+// Every team the file holds, as whole teams of numWeeks weeks (at most 99).
+std::optional<std::vector<RosterTeam>> parseRosterTeams(const QByteArray& bytes, int numWeeks, QString* why = nullptr) {
+    return readEveryTeam<RosterTeam>(bytes, teamOfWeeks(readRosterTeam, numWeeks), why);
 }
 
 }  // namespace
 
 std::optional<std::vector<RosterTeam>> parseRosterFile(const QByteArray& bytes, int numTeams, int numWeeks,
                                                        QString* why) {
-    LeagueTextReader r(bytes);
-    const int weeks = clampWeeks(numWeeks);
-    std::vector<RosterTeam> teams(static_cast<size_t>(numTeams < 0 ? 0 : numTeams));
-    for (size_t t = 0; t < teams.size(); ++t)
-        if (!readRosterTeam(r, teams[t], weeks, t, why)) return std::nullopt;
-    if (!onlyBlanksLeft(r)) {
-        setWhy(why, QStringLiteral("Values are left over after the last team."));
-        return std::nullopt;
-    }
-    return teams;
+    return readTeamsExactly<RosterTeam>(bytes, numTeams, teamOfWeeks(readRosterTeam, numWeeks), why);
 }
 
 std::vector<int> rosterFileSeasons(const QByteArray& bytes) {
@@ -356,7 +378,9 @@ QByteArray formatRosterFile(const std::vector<RosterTeam>& teams, int numWeeks) 
     // into one buffer.
     qsizetype slotCount = 0;
     for (const RosterTeam& team : teams) slotCount += slotsOf(team);
-    constexpr int kTextLines = 20 + 4 + 4 + 3 * 4;   // the three texts, quotes and line ends
+    // the three texts, each with its quotes and line end
+    constexpr int kTextLines = decltype(RosterSlot::Name)::width() + decltype(RosterSlot::Position)::width() +
+                               decltype(RosterSlot::ProTeam)::width() + 3 * 4;
     const qsizetype perSlot = kTextLines + LeagueTextWriter::kMaxIntegerLine +
                               weeks * (2 * LeagueTextWriter::kMaxIntegerLine + LeagueTextWriter::kMaxSingleLine);
     w.reserve(static_cast<qsizetype>(teams.size()) * LeagueTextWriter::kMaxIntegerLine + slotCount * perSlot);
@@ -465,16 +489,7 @@ bool readHistoryTeam(LeagueTextReader& r, TeamHistory& h, int weeks, size_t t, Q
 
 std::optional<std::vector<TeamHistory>> parseHistoryFile(const QByteArray& bytes, int numTeams, int numWeeks,
                                                          QString* why) {
-    LeagueTextReader r(bytes);
-    const int weeks = clampWeeks(numWeeks);
-    std::vector<TeamHistory> teams(static_cast<size_t>(numTeams < 0 ? 0 : numTeams));
-    for (size_t t = 0; t < teams.size(); ++t)
-        if (!readHistoryTeam(r, teams[t], weeks, t, why)) return std::nullopt;
-    if (!onlyBlanksLeft(r)) {
-        setWhy(why, QStringLiteral("Values are left over after the last team."));
-        return std::nullopt;
-    }
-    return teams;
+    return readTeamsExactly<TeamHistory>(bytes, numTeams, teamOfWeeks(readHistoryTeam, numWeeks), why);
 }
 
 std::optional<std::vector<TeamHistory>> readHistoryTeams(const QByteArray& bytes, int numTeams, int numWeeks,
@@ -484,14 +499,9 @@ std::optional<std::vector<TeamHistory>> readHistoryTeams(const QByteArray& bytes
     if (!rosterTeams) return teams;
     if (!teams && weeks > 0) {
         // As many whole teams of the season's weeks as the file holds.
-        LeagueTextReader r(bytes);
-        std::vector<TeamHistory> all;
-        while (!endsHere(r)) {
-            if (all.size() == static_cast<size_t>(kMaxTeams)) return std::nullopt;
-            all.emplace_back();
-            if (!readHistoryTeam(r, all.back(), weeks, all.size() - 1, nullptr)) return std::nullopt;
-        }
-        teams = fittedTo(std::move(all), numTeams);
+        auto all = readEveryTeam<TeamHistory>(bytes, teamOfWeeks(readHistoryTeam, weeks), nullptr);
+        if (!all) return std::nullopt;
+        teams = fittedTo(std::move(*all), numTeams);
     }
     if (!teams) return std::nullopt;
     // The history of a team that the roster file no longer holds belongs to

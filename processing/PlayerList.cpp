@@ -56,7 +56,8 @@ const LineKeyTables& keyTables() {
 }
 
 // The fields in line order; the blanks between them stand in every line alike.
-constexpr int kLineFieldBytes = 20 + 5 + 4 + 4;
+constexpr int kLineFieldBytes = decltype(PlayerRecord::Name)::width() + decltype(PlayerRecord::ID)::width() +
+                                decltype(PlayerRecord::ProTeam)::width() + decltype(PlayerRecord::Position)::width();
 
 }  // namespace
 
@@ -70,8 +71,9 @@ PlayerLines::PlayerLines(std::vector<PlayerRecord> records) : records_(std::move
         uint8_t* key = keys.data() + i * 2 * kLineFieldBytes;
         int at = 0;
         bool blank = true;
-        for (const auto& [data, width] : {std::pair<const char*, int>{r.Name.data(), 20}, {r.ID.data(), 5},
-                                          {r.ProTeam.data(), 4}, {r.Position.data(), 4}})
+        for (const auto& [data, width] :
+             {std::pair<const char*, int>{r.Name.data(), r.Name.width()}, {r.ID.data(), r.ID.width()},
+              {r.ProTeam.data(), r.ProTeam.width()}, {r.Position.data(), r.Position.width()}})
             for (int j = 0; j < width; ++j, ++at) {
                 const auto b = static_cast<unsigned char>(data[j]);
                 key[at] = k.folded[b];
