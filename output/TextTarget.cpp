@@ -5,8 +5,6 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString cellAt(const QStringList& row, int index) { return index < row.size() ? row.at(index) : QString(); }
 }  // namespace
 
 std::vector<int> columnStarts(const std::vector<double>& widthsTwips, int lineUnits) {
@@ -59,10 +57,10 @@ void WriteListViewToFile(const ReportTable& list, int rows, TextTarget& file) {
     const int r = rowsToWrite(rows, int(list.rows.size()));
     for (int i = 0; i < r; ++i) {
         const QStringList& row = list.rows[i];
-        file.write(cellAt(row, 0));
+        file.write(row.value(0));
         for (int c = 1; c < n; ++c) {
             file.moveToColumn(c - 1 < int(starts.size()) ? starts[c - 1] : 1);
-            file.write(cellAt(row, c));
+            file.write(row.value(c));
         }
         file.endLine();
     }

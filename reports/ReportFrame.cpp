@@ -12,7 +12,6 @@
 #include "reports/NumberPatterns.h"
 
 namespace {
-QString cellAt(const QStringList& row, int index) { return index < row.size() ? row.at(index) : QString(); }
 
 void setCell(QStringList& row, int index, const QString& text) {
     while (row.size() <= index) row.append(QString());
@@ -266,7 +265,7 @@ SortResult sortReportRows(std::vector<QStringList>& rows, int clickedColumn, int
     for (const QStringList& row : rows) {
         ReportRows::Row cells = column.addRow();
         for (int c = 0; c < key; ++c) cells.empty();
-        cells.text(cellAt(row, key));
+        cells.text(row.value(key));
     }
     std::vector<int> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);

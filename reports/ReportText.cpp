@@ -13,8 +13,6 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString cellAt(const QStringList& row, int index) { return index < row.size() ? row.at(index) : QString(); }
 }  // namespace
 
 TableGrid::TableGrid(std::vector<QStringList> rows, int columns) : rows_(std::move(rows)), columns_(columns) {
@@ -26,7 +24,7 @@ TableGrid::TableGrid(std::vector<QStringList> rows, int columns) : rows_(std::mo
 
 QString TableGrid::cell(int row, int column) {
     if (row < 0 || row >= int(rows_.size())) return QString();
-    return cellAt(rows_[row], column);
+    return rows_[row].value(column);
 }
 
 std::optional<int16_t> AskRecordLimit(const QString& caption, RecordVerb verb) {
