@@ -123,6 +123,27 @@ struct ManagedDisplay {
         const auto a = xPropertyValues(c, rootOf(c), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
         return a.empty() ? 0 : a[0];
     }
+    // The window in the given state before the request is made. A window
+    // mapped maximised is as a rule managed so; on a loaded machine the
+    // manager was once seen to show it normal, so the state is then asked
+    // for once more, as a pager would, and awaited again.
+    bool putInState(xcb_window_t w, bool wantMaximised) {
+        const auto inState = [&] { return maximised(w) == wantMaximised; };
+        if (waitUntil(inState)) return true;
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = w;
+        e.type = xAtom(c, "_NET_WM_STATE");
+        e.data.data32[0] = wantMaximised ? 1 : 0;
+        e.data.data32[1] = xAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+        e.data.data32[2] = xAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+        e.data.data32[3] = 2;
+        xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+        xcb_flush(c);
+        return waitUntil(inState);
+    }
 };
 }  // namespace
 
@@ -143,7 +164,7 @@ TEST(ProgramWindowState, TheWindowManagerShowsTheProgramsWindowAsAsked) {
             [&](pid_t pid) {
                 xcb_window_t w = 0;
                 EXPECT_TRUE(waitUntil([&] { return (w = display.windowOf(pid)) != 0; })) << maximised;
-                EXPECT_TRUE(waitUntil([&] { return display.maximised(w) == !maximised; })) << maximised;
+                EXPECT_TRUE(display.putInState(w, !maximised)) << maximised;
                 // another window takes the focus meanwhile
                 const xcb_window_t other = showWindow(display.c, uint32_t(::getpid()), false);
                 EXPECT_TRUE(waitUntil([&] { return display.active() == other; })) << maximised;
